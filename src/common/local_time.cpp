@@ -1,0 +1,349 @@
+#include "local_time.h"
+
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "numbers.h"
+
+namespace qc {
+
+namespace {
+
+constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+#ifdef _WIN32
+// FILETIME counts 100 ns ticks from 1601-01-01 UTC.
+constexpr std::int64_t kUnixEpochInFileTimeSeconds = 11'644'473'600;
+
+DYNAMIC_TIME_ZONE_INFORMATION currentZone()
+{
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    GetDynamicTimeZoneInformation(&zone);
+    return zone;
+}
+
+bool localFields(std::int64_t seconds, LocalDateTime &out)
+{
+    const std::int64_t ticks = (seconds + kUnixEpochInFileTimeSeconds) * 10'000'000;
+    if (ticks < 0)
+        return false;
+    FILETIME ft;
+    ft.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
+    ft.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32);
+    SYSTEMTIME utc;
+    SYSTEMTIME local;
+    auto zone = currentZone();
+    if (!FileTimeToSystemTime(&ft, &utc) || !SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local))
+        return false;
+    out.year = local.wYear;
+    out.month = local.wMonth;
+    out.day = local.wDay;
+    out.hour = local.wHour;
+    out.minute = local.wMinute;
+    out.second = local.wSecond;
+    return true;
+}
+
+std::int64_t secondsOfLocal(const LocalDateTime &l)
+{
+    // Normalise through the calendar first so out-of-range fields roll over.
+    using namespace std::chrono;
+    const sys_days date = year_month_day(year(static_cast<int>(l.year)), month(static_cast<unsigned>(l.month)), day(1));
+    const std::int64_t naive = (duration_cast<seconds>(date.time_since_epoch()).count()) + (l.day - 1) * 86400LL +
+                               l.hour * 3600LL + l.minute * 60LL + l.second;
+    const std::int64_t ticks = (naive + kUnixEpochInFileTimeSeconds) * 10'000'000;
+    FILETIME ft;
+    ft.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
+    ft.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32);
+    SYSTEMTIME localSt;
+    SYSTEMTIME utc;
+    auto zone = currentZone();
+    if (!FileTimeToSystemTime(&ft, &localSt) || !TzSpecificLocalTimeToSystemTimeEx(&zone, &localSt, &utc))
+        return naive;
+    FILETIME out;
+    SystemTimeToFileTime(&utc, &out);
+    const std::int64_t outTicks =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(out.dwHighDateTime) << 32) | out.dwLowDateTime);
+    return outTicks / 10'000'000 - kUnixEpochInFileTimeSeconds;
+}
+#else
+bool localFields(std::int64_t seconds, LocalDateTime &out)
+{
+    const auto t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm))
+        return false;
+    out.year = static_cast<std::int64_t>(tm.tm_year) + 1900;
+    out.month = tm.tm_mon + 1;
+    out.day = tm.tm_mday;
+    out.hour = tm.tm_hour;
+    out.minute = tm.tm_min;
+    out.second = tm.tm_sec;
+    return true;
+}
+
+std::int64_t secondsOfLocal(const LocalDateTime &l)
+{
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(l.year - 1900);
+    tm.tm_mon = l.month - 1;
+    tm.tm_mday = l.day;
+    tm.tm_hour = l.hour;
+    tm.tm_min = l.minute;
+    tm.tm_sec = l.second;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+#endif
+
+void appendPadded(std::string &out, std::int64_t value, int width)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(value));
+    out += buf;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads exactly n digits at pos.
+std::optional<int> digitsAt(std::string_view s, std::size_t &pos, int n)
+{
+    if (pos + static_cast<std::size_t>(n) > s.size())
+        return std::nullopt;
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const char c = s[pos + static_cast<std::size_t>(i)];
+        if (!isDigit(c))
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    pos += static_cast<std::size_t>(n);
+    return v;
+}
+
+} // namespace
+
+LocalDateTime toLocal(Instant instant)
+{
+    const std::int64_t micros = instant.time_since_epoch().count();
+    const std::int64_t seconds = floorDiv(micros, kMicrosPerSecond);
+    LocalDateTime local;
+    localFields(seconds, local);
+    local.microsecond = static_cast<int>(micros - seconds * kMicrosPerSecond);
+    return local;
+}
+
+Instant fromLocal(const LocalDateTime &local)
+{
+    const std::int64_t seconds = secondsOfLocal(local);
+    return Instant(Micros(seconds * kMicrosPerSecond + local.microsecond));
+}
+
+Instant localMidnight(std::int64_t year, int month, int day)
+{
+    return fromLocal(LocalDateTime{year, month, day, 0, 0, 0, 0});
+}
+
+Instant latestRepresentable()
+{
+    static const Instant latest = fromLocal(LocalDateTime{9999, 12, 31, 23, 59, 59, 999'999});
+    return latest;
+}
+
+Instant earliestRepresentable()
+{
+#ifdef _WIN32
+    static const Instant earliest = fromLocal(LocalDateTime{1601, 1, 2, 0, 0, 0, 0});
+#else
+    static const Instant earliest = fromLocal(LocalDateTime{1, 1, 1, 0, 0, 0, 0});
+#endif
+    return earliest;
+}
+
+Instant addClamped(Instant from, Micros span)
+{
+    const std::int64_t sum = saturatingAdd(from.time_since_epoch().count(), span.count());
+    const std::int64_t lo = earliestRepresentable().time_since_epoch().count();
+    const std::int64_t hi = latestRepresentable().time_since_epoch().count();
+    return Instant(Micros(sum < lo ? lo : (sum > hi ? hi : sum)));
+}
+
+Instant addDaysClamped(Instant from, std::int64_t days)
+{
+    return addClamped(from, Micros(saturatingMul(days, kMicrosPerDay)));
+}
+
+int daysInMonth(std::int64_t year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+std::int64_t monthKey(Instant instant)
+{
+    const LocalDateTime l = toLocal(instant);
+    return l.year * 100 + l.month;
+}
+
+std::string dateKey(std::int64_t year, int month, int day)
+{
+    std::string out = std::to_string(year);
+    out += '-';
+    appendPadded(out, month, 2);
+    out += '-';
+    appendPadded(out, day, 2);
+    return out;
+}
+
+std::string dateKey(Instant instant)
+{
+    const LocalDateTime l = toLocal(instant);
+    return dateKey(l.year, l.month, l.day);
+}
+
+std::int64_t wholeDaysBetween(Instant a, Instant b)
+{
+    return saturatingSub(b.time_since_epoch().count(), a.time_since_epoch().count()) / kMicrosPerDay;
+}
+
+std::int64_t inclusiveDays(Instant start, Instant end)
+{
+    return saturatingAdd(wholeDaysBetween(start, end), 1);
+}
+
+std::string dateTimeText(const LocalDateTime &l)
+{
+    std::string out;
+    if (l.year >= 0 && l.year <= 9999) {
+        appendPadded(out, l.year, 4);
+    } else {
+        out += l.year < 0 ? '-' : '+';
+        appendPadded(out, l.year < 0 ? -l.year : l.year, 6);
+    }
+    out += '-';
+    appendPadded(out, l.month, 2);
+    out += '-';
+    appendPadded(out, l.day, 2);
+    out += 'T';
+    appendPadded(out, l.hour, 2);
+    out += ':';
+    appendPadded(out, l.minute, 2);
+    out += ':';
+    appendPadded(out, l.second, 2);
+    out += '.';
+    appendPadded(out, l.microsecond / 1000, 3);
+    if (l.microsecond % 1000 != 0)
+        appendPadded(out, l.microsecond % 1000, 3);
+    return out;
+}
+
+std::string dateTimeText(Instant instant)
+{
+    return dateTimeText(toLocal(instant));
+}
+
+std::optional<Instant> parseDateTimeText(std::string_view s)
+{
+    std::size_t pos = 0;
+    LocalDateTime l;
+    const auto year = digitsAt(s, pos, 4);
+    if (!year || pos >= s.size() || s[pos++] != '-')
+        return std::nullopt;
+    const auto month = digitsAt(s, pos, 2);
+    if (!month || pos >= s.size() || s[pos++] != '-')
+        return std::nullopt;
+    const auto day = digitsAt(s, pos, 2);
+    if (!day)
+        return std::nullopt;
+    l.year = *year;
+    l.month = *month;
+    l.day = *day;
+    if (l.month < 1 || l.month > 12 || l.day < 1 || l.day > daysInMonth(l.year, l.month))
+        return std::nullopt;
+
+    if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {
+        ++pos;
+        const auto hour = digitsAt(s, pos, 2);
+        if (!hour || pos >= s.size() || s[pos++] != ':')
+            return std::nullopt;
+        const auto minute = digitsAt(s, pos, 2);
+        if (!minute)
+            return std::nullopt;
+        l.hour = *hour;
+        l.minute = *minute;
+        if (pos < s.size() && s[pos] == ':') {
+            ++pos;
+            const auto second = digitsAt(s, pos, 2);
+            if (!second)
+                return std::nullopt;
+            l.second = *second;
+            if (pos < s.size() && (s[pos] == '.' || s[pos] == ',')) {
+                ++pos;
+                int scale = 100'000;
+                std::size_t digits = 0;
+                while (pos < s.size() && isDigit(s[pos])) {
+                    l.microsecond += (s[pos] - '0') * scale;
+                    scale /= 10;
+                    ++pos;
+                    ++digits;
+                }
+                if (digits == 0)
+                    return std::nullopt;
+            }
+        }
+        if (l.hour > 23 || l.minute > 59 || l.second > 59)
+            return std::nullopt;
+    }
+
+    if (pos == s.size())
+        return fromLocal(l);
+
+    // A zone designator makes the text an absolute instant.
+    std::int64_t offsetSeconds = 0;
+    if (s[pos] == 'Z' || s[pos] == 'z') {
+        ++pos;
+    } else if (s[pos] == '+' || s[pos] == '-') {
+        const int sign = s[pos] == '-' ? -1 : 1;
+        ++pos;
+        const auto oh = digitsAt(s, pos, 2);
+        if (!oh)
+            return std::nullopt;
+        if (pos < s.size() && s[pos] == ':')
+            ++pos;
+        const auto om = digitsAt(s, pos, 2);
+        if (!om || *oh > 23 || *om > 59)
+            return std::nullopt;
+        offsetSeconds = sign * (*oh * 3600LL + *om * 60LL);
+    } else {
+        return std::nullopt;
+    }
+    if (pos != s.size())
+        return std::nullopt;
+    using namespace std::chrono;
+    const sys_days date{year_month_day(std::chrono::year(static_cast<int>(l.year)),
+                                      std::chrono::month(static_cast<unsigned>(l.month)),
+                                      std::chrono::day(static_cast<unsigned>(l.day)))};
+    const std::int64_t seconds = duration_cast<std::chrono::seconds>(date.time_since_epoch()).count() + l.hour * 3600LL +
+                                 l.minute * 60LL + l.second - offsetSeconds;
+    return Instant(Micros(seconds * kMicrosPerSecond + l.microsecond));
+}
+
+} // namespace qc

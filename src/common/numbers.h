@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qc {
+
+// Counts never overflow: sums, differences and products clamp to the 64-bit range.
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b);
+std::int64_t saturatingSub(std::int64_t a, std::int64_t b);
+std::int64_t saturatingMul(std::int64_t a, std::int64_t b);
+
+// Whole-number conversions of doubles, clamped to the 64-bit range (NaN gives 0).
+std::int64_t roundHalfAwayFromZero(double x);
+std::int64_t ceilToInt(double x);
+std::int64_t truncToInt(double x);
+
+// An integer as typed by hand: blanks around it are ignored; an optional sign,
+// then decimal digits or 0x/0X and hex digits; the value must fit 64 bits.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
+// Plain decimal digits only (the form fields that accept nothing else); empty,
+// anything else, or a value beyond 64 bits gives nothing.
+std::optional<std::int64_t> parseDigits(std::string_view text);
+
+// A real number with exactly one digit after the point, rounding the exact
+// value of the double with ties away from zero (0.25 -> "0.3", 0.15 -> "0.1",
+// because the double nearest 0.15 lies just below it).
+std::string formatOneDecimal(double x);
+
+} // namespace qc

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "preferences_store.h"
+
+namespace qc {
+
+// The one preferences store of the application, shared by both models and
+// opened on first use. Its completions are delivered on the interface thread.
+std::shared_ptr<prefs::PreferencesStore> appPreferencesStore();
+
+// Options wired to the Qt event loop and debug log, with the folder given
+// (tests open the store on a temporary folder this way).
+prefs::PreferencesStore::Options qtStoreOptions();
+
+// Replaces the shared store (tests); passing nullptr makes the next use open a new one.
+void setAppPreferencesStore(std::shared_ptr<prefs::PreferencesStore> store);
+
+// Finishes every pending write; called when the application ends.
+void flushAppPreferencesStore();
+
+} // namespace qc

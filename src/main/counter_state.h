@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "lifetime.h"
+#include "prayers.h"
+#include "preferences_store.h"
+#include "qada_estimate.h"
+
+namespace qc {
+
+// The five qada counters and the days figure, kept in the preferences store.
+// Every change is made in memory, the save is started, and observers are told
+// at once: nothing waits for the disk.
+class CounterState {
+public:
+    using Notify = std::function<void()>;
+
+    // Starts loading from the store without waiting for it.
+    CounterState(std::shared_ptr<prefs::PreferencesStore> store, Notify notify);
+
+    std::int64_t daysRemaining() const { return m_daysRemaining; }
+    const PrayerCountMap &prayerCounts() const { return m_prayerCounts; }
+    // A name that is not in the map counts 0.
+    std::int64_t countOf(const std::string &name) const { return m_prayerCounts.valueOr(name, 0); }
+
+    // Lowers the prayer's count by one and hands the completion to `record`,
+    // unless the count is already 0 or below. Returns whether anything changed.
+    bool markPrayerDone(const std::string &name, const std::function<void(const std::string &)> &record);
+    void setDaysRemaining(std::int64_t days);
+    void applyQadaEstimate(const QadaEstimate &estimate);
+
+    void loadPreferences();
+    // `done` runs once the days entry is written; the five count writes follow.
+    void savePreferences(std::function<void()> done = {});
+
+    static constexpr const char *kDaysKey = "daysRemaining";
+    static std::string countKey(const std::string &name) { return "prayer_" + name; }
+
+private:
+    std::shared_ptr<prefs::PreferencesStore> m_store;
+    Notify m_notify;
+    std::int64_t m_daysRemaining = 0;
+    PrayerCountMap m_prayerCounts = uniformPrayerCounts(0);
+    Lifetime m_lifetime;
+};
+
+} // namespace qc

@@ -1,0 +1,353 @@
+#include "file_ops.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <chrono>
+#include <thread>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace qc::prefs {
+
+namespace {
+
+#ifdef _WIN32
+
+std::string windowsError(DWORD code)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    std::string text;
+    if (n > 0 && buffer) {
+        const int len = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
+        text.resize(static_cast<std::size_t>(len));
+        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(n), text.data(), len, nullptr, nullptr);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
+    }
+    LocalFree(buffer);
+    return text + " (error " + std::to_string(code) + ")";
+}
+
+class WindowsFileOps final : public FileOps {
+public:
+    ~WindowsFileOps() override
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+
+    ReadResult readFile(const std::filesystem::path &path) override
+    {
+        ReadResult result;
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+                result.status = ReadResult::Status::Missing;
+            } else {
+                result.status = ReadResult::Status::Error;
+                result.error = windowsError(code);
+            }
+            return result;
+        }
+        char buffer[65536];
+        DWORD got = 0;
+        result.status = ReadResult::Status::Ok;
+        while (true) {
+            if (!ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
+                result.status = ReadResult::Status::Error;
+                result.error = windowsError(GetLastError());
+                break;
+            }
+            if (got == 0)
+                break;
+            result.content.append(buffer, got);
+        }
+        CloseHandle(h);
+        return result;
+    }
+
+    bool exists(const std::filesystem::path &path) override
+    {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+    }
+
+    bool createDirectories(const std::filesystem::path &path, std::string &error) override
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (ec && !std::filesystem::is_directory(path)) {
+            error = ec.message();
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<std::string> listNames(const std::filesystem::path &folder) override
+    {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::u8string n = it->path().filename().u8string();
+            names.emplace_back(n.begin(), n.end());
+        }
+        return names;
+    }
+
+    bool remove(const std::filesystem::path &path) override { return DeleteFileW(path.c_str()) != 0; }
+
+    bool createNew(const std::filesystem::path &path, std::string &error) override
+    {
+        m_handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (m_handle == INVALID_HANDLE_VALUE) {
+            error = windowsError(GetLastError());
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t write(std::string_view data, std::string &error) override
+    {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
+            DWORD wrote = 0;
+            if (!WriteFile(m_handle, data.data() + done, chunk, &wrote, nullptr)) {
+                error = windowsError(GetLastError());
+                break;
+            }
+            if (wrote == 0)
+                break;
+            done += wrote;
+        }
+        return done;
+    }
+
+    bool syncFile(std::string &error) override
+    {
+        if (!FlushFileBuffers(m_handle)) {
+            error = windowsError(GetLastError());
+            return false;
+        }
+        return true;
+    }
+
+    bool close(std::string &error) override
+    {
+        const BOOL ok = CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        if (!ok) {
+            error = windowsError(GetLastError());
+            return false;
+        }
+        return true;
+    }
+
+    bool replace(const std::filesystem::path &from, const std::filesystem::path &to, std::string &error) override
+    {
+        // Virus scanners and indexers hold files open for a moment; retry those
+        // refusals for about a second before giving up.
+        constexpr int kAttempts = 20;
+        for (int attempt = 0;; ++attempt) {
+            if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                return true;
+            const DWORD code = GetLastError();
+            const bool transient =
+                code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+            if (!transient || attempt + 1 >= kAttempts) {
+                error = windowsError(code);
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    bool syncFolder(const std::filesystem::path &, std::string &) override
+    {
+        return true; // MOVEFILE_WRITE_THROUGH already waited for the move to reach the disk.
+    }
+
+private:
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+};
+
+#else
+
+std::string posixError(int code)
+{
+    return std::strerror(code);
+}
+
+class PosixFileOps final : public FileOps {
+public:
+    ~PosixFileOps() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    ReadResult readFile(const std::filesystem::path &path) override
+    {
+        ReadResult result;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                result.status = ReadResult::Status::Missing;
+            } else {
+                result.status = ReadResult::Status::Error;
+                result.error = posixError(errno);
+            }
+            return result;
+        }
+        result.status = ReadResult::Status::Ok;
+        char buffer[65536];
+        while (true) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                result.status = ReadResult::Status::Error;
+                result.error = posixError(errno);
+                break;
+            }
+            if (got == 0)
+                break;
+            result.content.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(fd);
+        return result;
+    }
+
+    bool exists(const std::filesystem::path &path) override
+    {
+        struct stat st{};
+        return ::stat(path.c_str(), &st) == 0;
+    }
+
+    bool createDirectories(const std::filesystem::path &path, std::string &error) override
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (ec && !std::filesystem::is_directory(path)) {
+            error = ec.message();
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<std::string> listNames(const std::filesystem::path &folder) override
+    {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path().filename().string());
+        return names;
+    }
+
+    bool remove(const std::filesystem::path &path) override { return ::unlink(path.c_str()) == 0; }
+
+    bool createNew(const std::filesystem::path &path, std::string &error) override
+    {
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0) {
+            error = posixError(errno);
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t write(std::string_view data, std::string &error) override
+    {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t wrote = ::write(m_fd, data.data() + done, data.size() - done);
+            if (wrote < 0) {
+                if (errno == EINTR)
+                    continue;
+                error = posixError(errno);
+                break;
+            }
+            if (wrote == 0)
+                break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        return done;
+    }
+
+    bool syncFile(std::string &error) override
+    {
+        if (::fdatasync(m_fd) != 0) {
+            error = posixError(errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool close(std::string &error) override
+    {
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        if (rc != 0) {
+            error = posixError(errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool replace(const std::filesystem::path &from, const std::filesystem::path &to, std::string &error) override
+    {
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            error = posixError(errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool syncFolder(const std::filesystem::path &folder, std::string &error) override
+    {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            error = posixError(errno);
+            return false;
+        }
+        const int rc = ::fsync(fd);
+        const int code = errno;
+        ::close(fd);
+        // Some file systems cannot sync a folder at all; the rename stands regardless.
+        if (rc != 0 && code != EINVAL && code != ENOTSUP) {
+            error = posixError(code);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+#endif
+
+} // namespace
+
+std::shared_ptr<FileOps> systemFileOps()
+{
+#ifdef _WIN32
+    return std::make_shared<WindowsFileOps>();
+#else
+    return std::make_shared<PosixFileOps>();
+#endif
+}
+
+} // namespace qc::prefs

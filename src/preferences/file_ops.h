@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qc::prefs {
+
+// The file-system steps the store takes, one virtual call each, so that tests
+// can make any single step fail. Every call reports failure through its result
+// and leaves a readable reason in `error`.
+class FileOps {
+public:
+    struct ReadResult {
+        enum class Status { Ok, Missing, Error } status = Status::Missing;
+        std::string content;
+        std::string error;
+    };
+
+    virtual ~FileOps() = default;
+
+    virtual ReadResult readFile(const std::filesystem::path &path) = 0;
+    virtual bool exists(const std::filesystem::path &path) = 0;
+    virtual bool createDirectories(const std::filesystem::path &path, std::string &error) = 0;
+    virtual std::vector<std::string> listNames(const std::filesystem::path &folder) = 0;
+    virtual bool remove(const std::filesystem::path &path) = 0;
+
+    // Writing a replacement: create a new file (it must not exist), write to it,
+    // flush it to the device, close it, move it over the target, flush the folder.
+    virtual bool createNew(const std::filesystem::path &path, std::string &error) = 0;
+    // Returns how many bytes were written (may be short).
+    virtual std::size_t write(std::string_view data, std::string &error) = 0;
+    virtual bool syncFile(std::string &error) = 0;
+    virtual bool close(std::string &error) = 0;
+    virtual bool replace(const std::filesystem::path &from, const std::filesystem::path &to, std::string &error) = 0;
+    virtual bool syncFolder(const std::filesystem::path &folder, std::string &error) = 0;
+};
+
+// The real file system of this platform.
+std::shared_ptr<FileOps> systemFileOps();
+
+} // namespace qc::prefs

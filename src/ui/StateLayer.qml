@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+
+// Interaction feedback for custom buttons: a translucent wash of `tone` on
+// hover/press, and a ring while `control` has keyboard focus.
+Item {
+    id: layer
+
+    property AbstractButton control
+    property color tone: Theme.onSurface
+    property real radius: 0
+    // Draws the layer this far inside the item (buttons larger than their shape).
+    property real inset: 0
+
+    readonly property bool _active: layer.control !== null && layer.control.enabled
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: layer.inset
+        radius: layer.radius
+        color: layer.tone
+        opacity: !layer._active ? 0
+               : layer.control.down ? 0.12
+               : layer.control.visualFocus ? 0.12
+               : layer.control.hovered ? 0.08 : 0
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: layer.inset - 2
+        radius: layer.radius + 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.primary
+        visible: layer._active && layer.control.visualFocus
+    }
+}

@@ -1,0 +1,401 @@
+#include <atomic>
+#include <numeric>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+using namespace qc;
+using namespace qc::prefs;
+using qc::test::StoreHarness;
+using qc::test::TempFolder;
+
+extern char **environ;
+
+namespace {
+
+std::vector<std::string> temporaryFiles(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("preferences.json.tmp-", 0) == 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Writes and waits for the completion.
+bool writeInt(StoreHarness &h, const std::string &key, std::int64_t value)
+{
+    std::optional<bool> result;
+    h.store->setInt(key, value, [&](bool ok) { result = ok; });
+    h.loop.runUntil([&] { return result.has_value(); });
+    return result.value_or(false);
+}
+
+TEST(PreferencesStore, WritesOneCompactObjectInFirstInsertionOrder)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path() / "Company" / "Product");
+    ASSERT_TRUE(h.waitOpen());
+    h.store->setInt("b", 2);
+    h.store->setString("a", "text \"quoted\"");
+    h.store->setInt("b", 3); // keeps its first position
+    h.store->setInt("max", std::numeric_limits<std::int64_t>::max());
+    h.store->setInt("min", std::numeric_limits<std::int64_t>::min());
+    h.settle();
+    EXPECT_EQ(test::readText(h.file()),
+              R"({"qada_counter.b":3,"qada_counter.a":"text \"quoted\"","qada_counter.max":9223372036854775807,)"
+              R"("qada_counter.min":-9223372036854775808})");
+
+    // Reads come from memory and agree with what a new store reads from the file.
+    EXPECT_EQ(h.store->getInt("b"), 3);
+    h.store = h.open();
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_EQ(h.store->getInt("max"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(h.store->getInt("min"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(h.store->getString("a"), "text \"quoted\"");
+    EXPECT_EQ(h.store->getInt("missing"), std::nullopt);
+}
+
+TEST(PreferencesStore, KeepsForeignMembersInPlace)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    test::writeText(h.file(), R"({"other":1,"qada_counter.x":5,"z":[1,{"k":"v"}],"qada_counter.gone":1})");
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_EQ(h.store->getInt("x"), 5);
+    EXPECT_EQ(h.store->getInt("other"), std::nullopt); // foreign members are invisible
+    h.store->setInt("x", 6);
+    h.store->setInt("y", 7);
+    h.store->remove("gone");
+    h.settle();
+    EXPECT_EQ(test::readText(h.file()), R"({"other":1,"qada_counter.x":6,"z":[1,{"k":"v"}],"qada_counter.y":7})");
+}
+
+TEST(PreferencesStore, OpensOddFilesAsEmptyOrNotAtAll)
+{
+    struct Case {
+        const char *name;
+        std::optional<std::string> content; // nothing: no file at all
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, true},
+        {"empty file", std::string(), true},
+        {"array", std::string("[1,2,3]"), true},
+        {"number", std::string("42"), true},
+        {"not json", std::string("{\"qada_counter.x\": 5"), false},
+        {"garbage", std::string("\xff\xfe garbage"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        StoreHarness h(tmp.path());
+        if (c.content)
+            test::writeText(h.file(), *c.content);
+        EXPECT_EQ(h.waitOpen(), c.opens);
+        EXPECT_EQ(h.store->getInt("x"), std::nullopt);
+        const bool wrote = writeInt(h, "x", 1);
+        EXPECT_EQ(wrote, c.opens);
+        if (!c.opens) { // the user's file is never overwritten
+            EXPECT_EQ(test::readText(h.file()), *c.content);
+        }
+    }
+}
+
+TEST(PreferencesStore, ReadsValuesOfOtherTypesWithoutFailing)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    test::writeText(h.file(), R"({"qada_counter.text":"5","qada_counter.real":2.7,"qada_counter.whole":3.0,)"
+                              R"("qada_counter.huge":1e30,"qada_counter.unsigned":18446744073709551615,)"
+                              R"("qada_counter.negative":-3,"qada_counter.bool":true,"qada_counter.null":null,)"
+                              R"("qada_counter.list":[1]})");
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_EQ(h.store->getInt("text"), std::nullopt);
+    EXPECT_EQ(h.store->getInt("real"), 2);
+    EXPECT_EQ(h.store->getInt("whole"), 3);
+    EXPECT_EQ(h.store->getInt("huge"), std::nullopt);
+    EXPECT_EQ(h.store->getInt("unsigned"), std::nullopt);
+    EXPECT_EQ(h.store->getInt("negative"), -3);
+    EXPECT_EQ(h.store->getInt("bool"), std::nullopt);
+    EXPECT_EQ(h.store->getInt("null"), std::nullopt);
+    EXPECT_EQ(h.store->getInt("list"), std::nullopt);
+    EXPECT_EQ(h.store->getString("text"), "5");
+    EXPECT_EQ(h.store->getString("real"), std::nullopt);
+}
+
+TEST(PreferencesStore, WithoutAFolderWritesFailWithTheDiagnosticLine)
+{
+    test::TestLoop loop;
+    test::LogSink log;
+    PreferencesStore::Options options;
+    options.folder = [] { return FolderLookup{FolderLookup::Status::Undetermined, {}}; };
+    options.post = [&](PreferencesStore::Task task) { loop.post(std::move(task)); };
+    options.log = [&](const std::string &line) { log.add(line); };
+    auto store = PreferencesStore::create(options);
+    std::optional<bool> opened;
+    store->whenOpen([&](bool ok) { opened = ok; });
+    ASSERT_TRUE(loop.runUntil([&] { return opened.has_value(); }));
+    EXPECT_TRUE(*opened);
+    std::optional<bool> wrote;
+    store->setInt("x", 1, [&](bool ok) { wrote = ok; });
+    ASSERT_TRUE(loop.runUntil([&] { return wrote.has_value(); }));
+    EXPECT_FALSE(*wrote);
+    EXPECT_EQ(store->getInt("x"), 1);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Unable to determine where to write preferences."});
+}
+
+TEST(PreferencesStore, WhenTheIdentityCannotBeHadTheStoreDoesNotOpen)
+{
+    test::TestLoop loop;
+    PreferencesStore::Options options;
+    options.folder = [] { return FolderLookup{FolderLookup::Status::Failed, {}}; };
+    options.post = [&](PreferencesStore::Task task) { loop.post(std::move(task)); };
+    auto store = PreferencesStore::create(options);
+    std::optional<bool> opened;
+    store->whenOpen([&](bool ok) { opened = ok; });
+    ASSERT_TRUE(loop.runUntil([&] { return opened.has_value(); }));
+    EXPECT_FALSE(*opened);
+}
+
+TEST(PreferencesStore, AFolderThatCannotBeCreatedFailsTheWriteAndLogsIt)
+{
+    TempFolder tmp;
+    test::writeText(tmp.path() / "plain-file", "x");
+    StoreHarness h(tmp.path() / "plain-file" / "Product");
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_FALSE(writeInt(h, "x", 1));
+    EXPECT_EQ(h.store->getInt("x"), 1);
+    ASSERT_EQ(h.log.lines().size(), 1u);
+    EXPECT_EQ(h.log.lines()[0].rfind("Error saving preferences to disk: ", 0), 0u) << h.log.lines()[0];
+}
+
+TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
+{
+    TempFolder tmp;
+    auto longFolder = tmp.path();
+    while (pathLength(longFolder) <= kMaxFolderPathLength)
+        longFolder /= std::string(40, 'd');
+    StoreHarness h(longFolder);
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_FALSE(writeInt(h, "x", 1));
+    EXPECT_FALSE(std::filesystem::exists(longFolder));
+
+    // At exactly 260 characters it is created.
+    const auto exact = tmp.path() / std::string(kMaxFolderPathLength - pathLength(tmp.path()) - 1, 'e');
+    ASSERT_EQ(pathLength(exact), kMaxFolderPathLength);
+    StoreHarness ok(exact);
+    ASSERT_TRUE(ok.waitOpen());
+    EXPECT_TRUE(writeInt(ok, "x", 1));
+}
+
+// Fails the n-th step of every write (counting from 1), then behaves.
+class FailingFileOps final : public FileOps {
+public:
+    explicit FailingFileOps(int failAt)
+        : m_failAt(failAt)
+    {
+    }
+    void failAt(int step) { m_failAt = step; }
+    void heal() { m_failAt = 0; }
+
+    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
+    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
+    bool createDirectories(const std::filesystem::path &p, std::string &e) override
+    {
+        return m_real->createDirectories(p, e);
+    }
+    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
+    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
+
+    bool createNew(const std::filesystem::path &p, std::string &e) override
+    {
+        m_step = 0;
+        return fails(e) ? false : m_real->createNew(p, e);
+    }
+    std::size_t write(std::string_view data, std::string &e) override
+    {
+        if (fails(e)) // a full disk: only half of it gets there
+            return m_real->write(data.substr(0, data.size() / 2), e);
+        return m_real->write(data, e);
+    }
+    bool syncFile(std::string &e) override { return fails(e) ? false : m_real->syncFile(e); }
+    bool close(std::string &e) override
+    {
+        const bool failing = fails(e);
+        std::string ignored;
+        const bool ok = m_real->close(ignored);
+        return !failing && ok;
+    }
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        return fails(e) ? false : m_real->replace(a, b, e);
+    }
+    bool syncFolder(const std::filesystem::path &f, std::string &e) override
+    {
+        return fails(e) ? false : m_real->syncFolder(f, e);
+    }
+
+    static constexpr int kSteps = 6;
+
+private:
+    bool fails(std::string &error)
+    {
+        if (++m_step != m_failAt)
+            return false;
+        error = "injected failure at step " + std::to_string(m_step);
+        return true;
+    }
+
+    std::shared_ptr<FileOps> m_real = systemFileOps();
+    std::atomic<int> m_failAt;
+    int m_step = 0;
+};
+
+TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverything)
+{
+    for (int step = 1; step <= FailingFileOps::kSteps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        TempFolder tmp;
+        auto files = std::make_shared<FailingFileOps>(0);
+        StoreHarness h(tmp.path(), files);
+        const std::string old = R"({"qada_counter.a":1})";
+        test::writeText(h.file(), old);
+        ASSERT_TRUE(h.waitOpen());
+
+        files->failAt(step);
+        EXPECT_FALSE(writeInt(h, "a", 2));
+        EXPECT_EQ(h.store->getInt("a"), 2); // memory keeps the change
+        const bool lastStep = step == FailingFileOps::kSteps;
+        // Up to the rename the old file stands byte for byte; a failed folder
+        // flush comes after the new file is in place.
+        EXPECT_EQ(test::readText(h.file()), lastStep ? R"({"qada_counter.a":2})" : old);
+        EXPECT_TRUE(temporaryFiles(tmp.path()).empty());
+        EXPECT_EQ(h.log.lines().size(), 1u);
+
+        files->heal();
+        EXPECT_TRUE(writeInt(h, "b", 3));
+        EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.a":2,"qada_counter.b":3})");
+    }
+}
+
+// Counts replacements and makes each one slow, so that writes pile up.
+class SlowFileOps final : public FileOps {
+public:
+    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
+    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
+    bool createDirectories(const std::filesystem::path &p, std::string &e) override
+    {
+        return m_real->createDirectories(p, e);
+    }
+    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
+    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
+    bool createNew(const std::filesystem::path &p, std::string &e) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return m_real->createNew(p, e);
+    }
+    std::size_t write(std::string_view d, std::string &e) override { return m_real->write(d, e); }
+    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
+    bool close(std::string &e) override { return m_real->close(e); }
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        ++replacements;
+        return m_real->replace(a, b, e);
+    }
+    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
+
+    std::atomic<int> replacements{0};
+
+private:
+    std::shared_ptr<FileOps> m_real = systemFileOps();
+};
+
+TEST(PreferencesStore, PiledUpWritesAreServedByTheNewestCopyAndCompleteInOrder)
+{
+    TempFolder tmp;
+    auto files = std::make_shared<SlowFileOps>();
+    StoreHarness h(tmp.path(), files);
+    ASSERT_TRUE(h.waitOpen());
+    std::vector<int> completed;
+    for (int i = 0; i < 50; ++i)
+        h.store->setInt("n", i, [&completed, i](bool ok) {
+            EXPECT_TRUE(ok);
+            completed.push_back(i);
+        });
+    h.settle();
+    std::vector<int> expected(50);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(completed, expected);
+    EXPECT_LT(files->replacements.load(), 50);
+    EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.n":49})");
+}
+
+TEST(PreferencesStore, LeftoverTemporaryFilesAreSweptAtOpen)
+{
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json.tmp-deadbeef", "{\"torn");
+    test::writeText(tmp.path() / "notes.txt", "kept");
+    StoreHarness h(tmp.path());
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_TRUE(temporaryFiles(tmp.path()).empty());
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "notes.txt"));
+}
+
+TEST(PreferencesStore, FlushOnDestructionFinishesPendingWrites)
+{
+    TempFolder tmp;
+    {
+        StoreHarness h(tmp.path());
+        ASSERT_TRUE(h.waitOpen());
+        h.store->setInt("last", 7);
+        h.store.reset(); // the store ends with a write still queued
+    }
+    EXPECT_EQ(test::readText(tmp.path() / "preferences.json"), R"({"qada_counter.last":7})");
+}
+
+// A child process rewrites the store as fast as it can; killing it at random
+// moments must always leave a whole file, the old one or the new one.
+TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
+{
+    TempFolder tmp;
+    std::mt19937 random(12345);
+    int wholeFiles = 0;
+    for (int round = 0; round < 12; ++round) {
+        const std::string folder = tmp.path().string();
+        char *argv[] = {const_cast<char *>(QADA_TEST_CHILD), const_cast<char *>(folder.c_str()), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, QADA_TEST_CHILD, nullptr, nullptr, argv, environ), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 120));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        const std::string text = test::readText(tmp.path() / "preferences.json");
+        if (text.empty())
+            continue; // killed before its first write completed
+        const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+        ASSERT_TRUE(json.is_object()) << text.substr(0, 200);
+        const std::string record = json.value("qada_counter.record", std::string());
+        const auto first = record.substr(0, record.find(':'));
+        const auto last = record.substr(record.rfind(':') + 1);
+        ASSERT_FALSE(first.empty());
+        ASSERT_EQ(first, last);
+        ++wholeFiles;
+    }
+    EXPECT_GT(wholeFiles, 0);
+    StoreHarness h(tmp.path());
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_TRUE(temporaryFiles(tmp.path()).empty());
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "clock.h"
+#include "local_time.h"
+#include "preferences_store.h"
+
+namespace qc::test {
+
+// Stands in for the interface thread's event loop: the store posts its
+// completions here, and the test runs them when it chooses.
+class TestLoop {
+public:
+    void post(std::function<void()> task)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_wake.notify_all();
+    }
+
+    // Runs queued tasks until `done` holds or the time is up.
+    bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            std::unique_lock lock(m_mutex);
+            if (!m_wake.wait_until(lock, deadline, [this] { return !m_tasks.empty(); }))
+                return false;
+            auto task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+        }
+        return true;
+    }
+
+    // Runs everything the store has finished, again and again, until both the
+    // store and this loop are idle.
+    void settle(prefs::PreferencesStore &store)
+    {
+        for (int round = 0; round < 1000; ++round) {
+            store.flush();
+            std::deque<std::function<void()>> tasks;
+            {
+                std::lock_guard lock(m_mutex);
+                tasks.swap(m_tasks);
+            }
+            if (tasks.empty())
+                return;
+            for (auto &task : tasks)
+                task();
+        }
+        ADD_FAILURE() << "the store never settled";
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+};
+
+// A fresh folder under the test temporary directory, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static int counter = 0;
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_path = std::filesystem::path(::testing::TempDir()) /
+                 ("qada-" + std::string(info ? info->name() : "test") + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::filesystem::path &path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline std::string readText(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+inline void writeText(const std::filesystem::path &path, const std::string &text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Collects the store's diagnostic lines from any thread.
+class LogSink {
+public:
+    void add(const std::string &line)
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines.push_back(line);
+    }
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+// A store on a folder of the test's own, with completions on `loop`.
+struct StoreHarness {
+    explicit StoreHarness(std::filesystem::path folder, std::shared_ptr<prefs::FileOps> files = prefs::systemFileOps())
+        : folder(std::move(folder))
+    {
+        store = open(files);
+    }
+
+    std::shared_ptr<prefs::PreferencesStore> open(std::shared_ptr<prefs::FileOps> files = prefs::systemFileOps())
+    {
+        prefs::PreferencesStore::Options options;
+        options.folder = [f = folder] { return prefs::FolderLookup{prefs::FolderLookup::Status::Found, f}; };
+        options.files = std::move(files);
+        options.post = [this](prefs::PreferencesStore::Task task) { loop.post(std::move(task)); };
+        options.log = [this](const std::string &line) { log.add(line); };
+        return prefs::PreferencesStore::create(std::move(options));
+    }
+
+    // Opens the store and waits for the answer.
+    bool waitOpen()
+    {
+        std::optional<bool> opened;
+        store->whenOpen([&](bool ok) { opened = ok; });
+        loop.runUntil([&] { return opened.has_value(); });
+        return opened.value_or(false);
+    }
+
+    std::filesystem::path file() const { return folder / "preferences.json"; }
+    void settle() { loop.settle(*store); }
+
+    std::filesystem::path folder;
+    TestLoop loop;
+    LogSink log;
+    std::shared_ptr<prefs::PreferencesStore> store;
+};
+
+// Pins the clock for one test and lets it go afterwards.
+class FixedClock {
+public:
+    explicit FixedClock(const LocalDateTime &local) { clock::setFixed(fromLocal(local)); }
+    ~FixedClock() { clock::useSystem(); }
+};
+
+} // namespace qc::test

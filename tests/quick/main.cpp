@@ -1,0 +1,36 @@
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include "test_support.h"
+
+Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        m_support.setNow(2025, 12, 14, 10, 0);
+        m_support.freshStore();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
+    }
+
+private:
+    QuickTestSupport m_support;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qada_screens, Setup)
+
+#include "main.moc"

@@ -1,0 +1,76 @@
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+
+#include "app_store.h"
+#include "clock.h"
+#include "local_time.h"
+
+QuickTestSupport::QuickTestSupport(QObject *parent)
+    : QObject(parent)
+    , m_folder(std::make_unique<QTemporaryDir>())
+{
+}
+
+QuickTestSupport::~QuickTestSupport()
+{
+    qc::flushAppPreferencesStore();
+    qc::setAppPreferencesStore(nullptr);
+}
+
+void QuickTestSupport::setNow(int year, int month, int day, int hour, int minute, int second)
+{
+    qc::clock::setFixed(qc::fromLocal(qc::LocalDateTime{year, month, day, hour, minute, second, 0}));
+}
+
+void QuickTestSupport::advanceSeconds(double seconds)
+{
+    qc::clock::advance(qc::Micros(static_cast<std::int64_t>(seconds * 1e6)));
+}
+
+QString QuickTestSupport::nowText() const
+{
+    return QString::fromStdString(qc::dateTimeText(qc::clock::now()));
+}
+
+void QuickTestSupport::freshStore(const QString &fileText)
+{
+    qc::flushAppPreferencesStore();
+    m_storeFolder = m_folder->filePath(QStringLiteral("store-%1").arg(++m_generation));
+    QDir().mkpath(m_storeFolder);
+    if (!fileText.isEmpty()) {
+        QFile file(m_storeFolder + QStringLiteral("/preferences.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(fileText.toUtf8());
+    }
+    restartStore();
+}
+
+void QuickTestSupport::restartStore()
+{
+    qc::flushAppPreferencesStore();
+    // Let the completions of the old store run before it goes.
+    QCoreApplication::processEvents();
+    auto options = qc::qtStoreOptions();
+    const std::filesystem::path folder = m_storeFolder.toStdString();
+    options.folder = [folder] { return qc::prefs::FolderLookup{qc::prefs::FolderLookup::Status::Found, folder}; };
+    qc::setAppPreferencesStore(qc::prefs::PreferencesStore::create(std::move(options)));
+}
+
+void QuickTestSupport::flushStore()
+{
+    qc::flushAppPreferencesStore();
+    QCoreApplication::processEvents();
+}
+
+QString QuickTestSupport::storeFileText()
+{
+    flushStore();
+    QFile file(m_storeFolder + QStringLiteral("/preferences.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "preferences_store.h"
+
+// What the screen tests need beyond QML: a clock they set, a store on a
+// temporary folder, and a look at the stored file.
+class QuickTestSupport : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QuickTestSupport(QObject *parent = nullptr);
+    ~QuickTestSupport() override;
+
+    // Pins the clock at a local date and time.
+    Q_INVOKABLE void setNow(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    Q_INVOKABLE void advanceSeconds(double seconds);
+    Q_INVOKABLE QString nowText() const;
+
+    // A new, empty store on a new temporary folder; with `fileText`, the file
+    // holds that text before the store opens.
+    Q_INVOKABLE void freshStore(const QString &fileText = QString());
+    // Finishes the writes and opens the same folder again, as a restart would.
+    Q_INVOKABLE void restartStore();
+    Q_INVOKABLE void flushStore();
+    Q_INVOKABLE QString storeFileText();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_generation = 0;
+    QString m_storeFolder;
+};

@@ -1,0 +1,335 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import QadaCounter
+
+// Theme, Icon, FilterChip, BottomSheet, Snackbar/SnackbarHost and the layout pieces.
+TestCase {
+    id: testCase
+    name: "UiPieces"
+    width: 480
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: chipComponent
+        FilterChip {}
+    }
+
+    Component {
+        id: sheetComponent
+        BottomSheet {
+            Text {
+                objectName: "sheetContent"
+                text: "Edit prayers"
+            }
+        }
+    }
+
+    Component {
+        id: hostComponent
+        SnackbarHost {}
+    }
+
+    Component {
+        id: iconComponent
+        Icon {}
+    }
+
+    Component {
+        id: infoComponent
+        InfoBox {}
+    }
+
+    Component {
+        id: cardComponent
+        SurfaceCard {
+            Rectangle {
+                objectName: "cardChild"
+                implicitWidth: 100
+                implicitHeight: 40
+            }
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // Lives as long as the test case: Snackbar outlives every temporary object.
+    SignalSpy {
+        id: requestedSpy
+        target: Snackbar
+        signalName: "requested"
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function part(parent, name) {
+        const item = findChild(parent, name)
+        verify(item, "found " + name)
+        return item
+    }
+
+    // ---- Theme and Icon ----
+
+    function test_themeRoles_data() {
+        const roles = {
+            primary: "#D3BCFD", onPrimary: "#38265C", primaryContainer: "#4F3D74", onPrimaryContainer: "#EBDDFF",
+            secondary: "#CDC2DB", onSecondary: "#342D40", secondaryContainer: "#4B4358", onSecondaryContainer: "#E9DEF8",
+            tertiary: "#F0B7C5", onTertiary: "#4A2530", tertiaryContainer: "#643B46", onTertiaryContainer: "#FFD9E1",
+            error: "#FFB4AB", onError: "#690005",
+            surface: "#151218", background: "#151218", onSurface: "#E7E0E8", onBackground: "#E7E0E8",
+            surfaceVariant: "#49454E", onSurfaceVariant: "#CBC4CF", outline: "#948F99", outlineVariant: "#49454E",
+            surfaceContainerLow: "#1D1B20", surfaceContainer: "#211F24",
+            surfaceContainerHigh: "#2C292F", surfaceContainerHighest: "#36343A",
+            inverseSurface: "#E7E0E8", inverseOnSurface: "#322F35",
+            green: "#4CAF50", orange: "#FF9800", red: "#F44336", blue: "#2196F3", grey: "#9E9E9E"
+        }
+        return Object.keys(roles).map(role => ({ tag: role, role: role, value: roles[role] }))
+    }
+
+    function test_themeRoles(data) {
+        verify(Qt.colorEqual(Theme[data.role], data.value), data.role + " is " + Theme[data.role])
+    }
+
+    function test_tint_data() {
+        return [
+            { tag: "colour", input: Theme.green, alpha: 0.1, expected: Qt.rgba(0x4C / 255, 0xAF / 255, 0x50 / 255, 0.1) },
+            { tag: "colour name", input: "black", alpha: 0.32, expected: Qt.rgba(0, 0, 0, 0.32) },
+            { tag: "opaque", input: Theme.primary, alpha: 1, expected: Theme.primary }
+        ]
+    }
+
+    function test_tint(data) {
+        const c = Theme.tint(data.input, data.alpha)
+        fuzzyCompare(c.r, data.expected.r, 0.002)
+        fuzzyCompare(c.g, data.expected.g, 0.002)
+        fuzzyCompare(c.b, data.expected.b, 0.002)
+        fuzzyCompare(c.a, data.alpha, 0.005)
+    }
+
+    function test_iconLigature_data() {
+        return [
+            { tag: "check", name: "check", size: 24 },
+            { tag: "calendar_today", name: "calendar_today", size: 18 },
+            { tag: "analytics", name: "analytics", size: 40 }
+        ]
+    }
+
+    // A loaded icon font shapes the whole ligature name into one square glyph.
+    function test_iconLigature(data) {
+        compare(Theme.iconFont, "Material Icons")
+        const icon = createTemporaryObject(iconComponent, testCase, { name: data.name, size: data.size })
+        fuzzyCompare(icon.implicitWidth, data.size, 1)
+        fuzzyCompare(icon.implicitHeight, data.size, 1)
+        verify(icon.Accessible.ignored)
+    }
+
+    // ---- Layout pieces ----
+
+    function test_infoBoxWraps() {
+        const message = "Prayers you made up before installing the app can be entered as already done."
+        const box = createTemporaryObject(infoComponent, testCase, { text: message, tone: Theme.orange })
+        const oneLine = box.implicitHeight
+        box.width = 200
+        tryVerify(() => box.implicitHeight > oneLine * 1.5, 1000, "text wraps into more lines")
+        compare(box.color.a.toFixed(2), "0.10")
+        compare(box.border.color.a.toFixed(2), "0.30")
+    }
+
+    function test_surfaceCardPadsContent() {
+        const card = createTemporaryObject(cardComponent, testCase)
+        const child = part(card, "cardChild")
+        compare(card.implicitWidth, 100 + 2 * card.padding)
+        compare(card.implicitHeight, 40 + 2 * card.padding)
+        const p = child.mapToItem(card, 0, 0)
+        compare([p.x, p.y], [card.padding, card.padding])
+    }
+
+    // ---- FilterChip ----
+
+    function test_filterChipToggles_data() {
+        return [
+            { tag: "mouse", how: "click" },
+            { tag: "Space", how: Qt.Key_Space },
+            { tag: "Return", how: Qt.Key_Return }
+        ]
+    }
+
+    function test_filterChipToggles(data) {
+        const chip = createTemporaryObject(chipComponent, testCase,
+                                           { text: "Fajr", objectName: "chip_fajr", x: 20, y: 20 })
+        compare(findChild(testCase, "chip_fajr"), chip)
+        const toggled = spy(chip, "toggled")
+        verify(!chip.checked)
+        verify(chip.Accessible.checkable)
+
+        function activate() {
+            if (data.how === "click") {
+                mouseClick(chip)
+            } else {
+                chip.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.how)
+            }
+        }
+
+        activate()
+        verify(chip.checked)
+        verify(chip.Accessible.checked)
+        compare(toggled.count, 1)
+        activate()
+        verify(!chip.checked)
+        verify(!chip.Accessible.checked)
+        compare(toggled.count, 2)
+    }
+
+    // ---- BottomSheet ----
+
+    function openSheet(props) {
+        const sheet = createTemporaryObject(sheetComponent, testCase, props || {})
+        sheet.open()
+        tryCompare(sheet, "opened", true)
+        return sheet
+    }
+
+    function test_sheetOpensAtInitialFraction_data() {
+        return [
+            { tag: "default", props: {}, fraction: 0.7 },
+            { tag: "custom", props: { initialFraction: 0.6 }, fraction: 0.6 },
+            { tag: "above the maximum", props: { initialFraction: 0.97 }, fraction: 0.9 },
+            { tag: "below the minimum", props: { initialFraction: 0.2 }, fraction: 0.5 }
+        ]
+    }
+
+    function test_sheetOpensAtInitialFraction(data) {
+        const sheet = openSheet(data.props)
+        compare(sheet.sheetHeight, Math.round(data.fraction * testCase.height))
+        compare(sheet.height, sheet.sheetHeight)
+        compare(sheet.y + sheet.height, testCase.height)
+        // Content starts below the handle.
+        const content = part(sheet, "sheetContent")
+        verify(content.mapToItem(testCase, 0, 0).y >= testCase.height - sheet.sheetHeight + 20)
+    }
+
+    function test_sheetDragIsClamped_data() {
+        return [
+            { tag: "up a little", dy: -80, expected: 560 + 80 },
+            { tag: "down a little", dy: 100, expected: 560 - 100 },
+            { tag: "up past the maximum", dy: -600, expected: 720 },
+            { tag: "down past the minimum", dy: 500, expected: 400 }
+        ]
+    }
+
+    // Drags in window coordinates: the handle moves with the sheet.
+    function test_sheetDragIsClamped(data) {
+        const sheet = openSheet()
+        const closed = spy(sheet, "closed")
+        compare(sheet.sheetHeight, 560)
+        const area = part(sheet, "sheetDragArea")
+        const start = area.mapToItem(testCase, area.width / 2, 10)
+        mousePress(testCase, start.x, start.y)
+        verify(area.pressed)
+        const steps = 6
+        for (let i = 1; i <= steps; ++i)
+            mouseMove(testCase, start.x, start.y + data.dy * i / steps, -1, Qt.LeftButton)
+        mouseRelease(testCase, start.x, start.y + data.dy)
+        compare(sheet.sheetHeight, data.expected)
+        compare(sheet.y + sheet.height, testCase.height)
+        verify(sheet.opened, "still open")
+        compare(closed.count, 0)
+    }
+
+    function test_sheetDismissal_data() {
+        return [
+            { tag: "click outside", how: "outside" },
+            { tag: "Escape", how: "escape" }
+        ]
+    }
+
+    function test_sheetDismissal(data) {
+        const sheet = openSheet()
+        const closed = spy(sheet, "closed")
+        // A click inside the sheet keeps it open.
+        mouseClick(testCase, testCase.width / 2, testCase.height - 40)
+        verify(sheet.opened)
+        if (data.how === "outside")
+            mouseClick(testCase, testCase.width / 2, 40)
+        else
+            keyClick(Qt.Key_Escape)
+        tryCompare(closed, "count", 1)
+        verify(!sheet.visible)
+    }
+
+    // ---- Snackbar ----
+
+    function test_snackbarRequest_data() {
+        return [
+            { tag: "plain", success: false, text: "Entry saved" },
+            { tag: "success", success: true, text: "All prayers made up" }
+        ]
+    }
+
+    function test_snackbarRequest(data) {
+        const host = createTemporaryObject(hostComponent, testCase)
+        const requested = requestedSpy
+        requested.clear()
+        if (data.success)
+            Snackbar.showSuccess(data.text)
+        else
+            Snackbar.show(data.text)
+
+        compare(Snackbar.lastText, data.text)
+        compare(Snackbar.lastSuccess, data.success)
+        compare(requested.count, 1)
+        compare(requested.signalArguments[0][0], data.text)
+        compare(requested.signalArguments[0][1], data.success)
+
+        tryCompare(host, "opened", true)
+        const label = part(host, "snackbarText")
+        compare(label.text, data.text)
+        compare(label.Accessible.role, Accessible.AlertMessage)
+        compare(Qt.colorEqual(host.background.color, data.success ? Theme.green : Theme.inverseSurface), true)
+        // Bottom centre of the window.
+        compare(Math.round(host.x + host.width / 2), Math.round(testCase.width / 2))
+        verify(host.y + host.height <= testCase.height && host.y + host.height >= testCase.height - 40)
+    }
+
+    function test_snackbarReplacesThenHides() {
+        const host = createTemporaryObject(hostComponent, testCase, { timeout: 400 })
+        Snackbar.show("First")
+        tryCompare(host, "opened", true)
+        wait(250)
+        Snackbar.show("Second")
+        compare(part(host, "snackbarText").text, "Second")
+        // The timer restarted with the second message.
+        wait(250)
+        verify(host.visible)
+        tryCompare(host, "visible", false, 2000)
+    }
+
+    function test_snackbarAboveModalPopups_data() {
+        return [
+            { tag: "sheet opened first", sheetFirst: true },
+            { tag: "sheet opened while the message shows", sheetFirst: false }
+        ]
+    }
+
+    function test_snackbarAboveModalPopups(data) {
+        const host = createTemporaryObject(hostComponent, testCase)
+        let sheet = data.sheetFirst ? openSheet() : null
+        Snackbar.show("Saved")
+        tryCompare(host, "opened", true)
+        if (!sheet)
+            sheet = openSheet()
+        verify(sheet.opened, "the sheet stays open")
+        verify(sheet.activeFocus, "the sheet keeps the focus")
+        const overlay = testCase.Overlay.overlay
+        const centre = host.contentItem.mapToItem(overlay, host.contentItem.width / 2, host.contentItem.height / 2)
+        compare(overlay.childAt(centre.x, centre.y), host.contentItem.parent, "snackbar is the top item")
+    }
+}
