@@ -28,5 +28,10 @@ bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qada_bench
 	@./$(BUILD_DIR)/bench/qada_bench
 
+# Renders the screens to PNG files with real (GL) rendering under Xvfb.
+screenshots: build
+	@rm -rf $(BUILD_DIR)/screenshots
+	@xvfb-run -a -s "-screen 0 1400x1100x24" ./$(BUILD_DIR)/tools/screenshots/screenshots $(BUILD_DIR)/screenshots
+
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -1,7 +1,9 @@
 import QtQuick
+import QadaCounter
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The application window: dark Material, one home screen.
 ApplicationWindow {
     id: root
 
@@ -14,18 +16,21 @@ ApplicationWindow {
     visible: true
     title: "Qada Counter"
     locale: Qt.locale("en_US")
+    color: Theme.surface
     // Material 3 writes labels as given, not in capitals.
     font.capitalization: Font.MixedCase
 
     Material.theme: Material.Dark
-    Material.primary: "#D3BCFD"
-    Material.accent: "#D3BCFD"
-    Material.background: "#151218"
-    Material.foreground: "#E7E0E8"
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
 
     MyHomePage {
         anchors.fill: parent
         appState: root.appState
         title: ""
     }
+
+    SnackbarHost {}
 }

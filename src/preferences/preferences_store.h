@@ -60,6 +60,9 @@ public:
     void setString(const std::string &key, std::string value, Done done = {});
     void remove(const std::string &key, Done done = {});
 
+    // Whether a write has been started whose completion has not run yet.
+    bool hasPendingWrites() const { return !m_pending.empty() || m_state == State::Opening; }
+
     // Blocks until every write started so far has reached the disk or failed.
     // Used when the application ends, so that a last press is never lost.
     void flush();

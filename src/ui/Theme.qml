@@ -49,6 +49,8 @@ QtObject {
     readonly property color red: "#F44336"
     readonly property color blue: "#2196F3"
     readonly property color grey: "#9E9E9E"
+    // Dims the window behind modal dialogs and sheets.
+    readonly property color scrim: "#66000000"
 
     // Family for Text items that show Material Icons ligatures; the font file
     // ships in the module's resources.

@@ -38,7 +38,8 @@ QString QuickTestSupport::nowText() const
 
 void QuickTestSupport::freshStore(const QString &fileText)
 {
-    qc::flushAppPreferencesStore();
+    if (!m_storeFolder.isEmpty())
+        flushStore();
     m_storeFolder = m_folder->filePath(QStringLiteral("store-%1").arg(++m_generation));
     QDir().mkpath(m_storeFolder);
     if (!fileText.isEmpty()) {
@@ -51,9 +52,8 @@ void QuickTestSupport::freshStore(const QString &fileText)
 
 void QuickTestSupport::restartStore()
 {
-    qc::flushAppPreferencesStore();
-    // Let the completions of the old store run before it goes.
-    QCoreApplication::processEvents();
+    if (!m_storeFolder.isEmpty())
+        flushStore();
     auto options = qc::qtStoreOptions();
     const std::filesystem::path folder = m_storeFolder.toStdString();
     options.folder = [folder] { return qc::prefs::FolderLookup{qc::prefs::FolderLookup::Status::Found, folder}; };
@@ -62,7 +62,15 @@ void QuickTestSupport::restartStore()
 
 void QuickTestSupport::flushStore()
 {
-    qc::flushAppPreferencesStore();
+    // Completions start further writes (a save writes the days, then the
+    // counts); go round until nothing is left in flight.
+    auto store = qc::appPreferencesStore();
+    for (int round = 0; round < 200; ++round) {
+        store->flush();
+        QCoreApplication::processEvents();
+        if (!store->hasPendingWrites())
+            break;
+    }
     QCoreApplication::processEvents();
 }
 

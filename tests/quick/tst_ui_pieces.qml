@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import QadaCounter
 
@@ -300,16 +299,16 @@ TestCase {
     }
 
     function test_snackbarReplacesThenHides() {
-        const host = createTemporaryObject(hostComponent, testCase, { timeout: 400 })
+        const host = createTemporaryObject(hostComponent, testCase, { timeout: 1000 })
         Snackbar.show("First")
         tryCompare(host, "opened", true)
-        wait(250)
+        wait(700)
         Snackbar.show("Second")
         compare(part(host, "snackbarText").text, "Second")
-        // The timer restarted with the second message.
-        wait(250)
+        // Past the first message's time: the second one restarted the timer.
+        wait(700)
         verify(host.visible)
-        tryCompare(host, "visible", false, 2000)
+        tryCompare(host, "visible", false, 3000)
     }
 
     function test_snackbarAboveModalPopups_data() {
@@ -320,7 +319,8 @@ TestCase {
     }
 
     function test_snackbarAboveModalPopups(data) {
-        const host = createTemporaryObject(hostComponent, testCase)
+        // Long timeout: only the tap below may hide the message.
+        const host = createTemporaryObject(hostComponent, testCase, { timeout: 60000 })
         let sheet = data.sheetFirst ? openSheet() : null
         Snackbar.show("Saved")
         tryCompare(host, "opened", true)
@@ -328,8 +328,11 @@ TestCase {
             sheet = openSheet()
         verify(sheet.opened, "the sheet stays open")
         verify(sheet.activeFocus, "the sheet keeps the focus")
-        const overlay = testCase.Overlay.overlay
-        const centre = host.contentItem.mapToItem(overlay, host.contentItem.width / 2, host.contentItem.height / 2)
-        compare(overlay.childAt(centre.x, centre.y), host.contentItem.parent, "snackbar is the top item")
+        // A tap on the message reaches the snackbar (it dismisses itself), not
+        // the sheet's dimmed outside area.
+        const centre = host.contentItem.mapToItem(testCase, host.contentItem.width / 2, host.contentItem.height / 2)
+        mouseClick(testCase, centre.x, centre.y)
+        tryCompare(host, "visible", false, 1000)
+        verify(sheet.opened, "the sheet is still open")
     }
 }

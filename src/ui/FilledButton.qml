@@ -1,0 +1,69 @@
+import QtQuick
+import QadaCounter
+import QtQuick.Controls
+
+// A filled button with an optional leading icon, in any pair of colour roles
+// (tertiary, secondary, primary, ...). Space, Enter and Return press it.
+AbstractButton {
+    id: button
+
+    property string iconName
+    property color fill: Theme.primary
+    property color onFill: Theme.onPrimary
+
+    implicitHeight: 40
+    implicitWidth: Math.max(64, button.implicitContentWidth + button.leftPadding + button.rightPadding)
+    leftPadding: button.iconName.length > 0 ? 16 : 24
+    rightPadding: 24
+    focusPolicy: Qt.StrongFocus
+    font.pixelSize: 14
+    font.weight: Font.Medium
+    font.capitalization: Font.MixedCase
+
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+
+    contentItem: Item {
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 8
+
+            Icon {
+                visible: button.iconName.length > 0
+                name: button.iconName
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: button.enabled ? button.onFill : Theme.tint(Theme.onSurface, 0.38)
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                font: button.font
+                color: button.enabled ? button.onFill : Theme.tint(Theme.onSurface, 0.38)
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: button.enabled ? button.fill : Theme.tint(Theme.onSurface, 0.12)
+        border.width: button.visualFocus ? 2 : 0
+        border.color: Theme.onSurface
+
+        // Hover and press feedback as a translucent layer of the label colour.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: button.onFill
+            opacity: !button.enabled ? 0 : button.pressed ? 0.12 : button.hovered || button.visualFocus ? 0.08 : 0
+        }
+    }
+}
