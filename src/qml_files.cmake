@@ -30,6 +30,7 @@ set(QADA_QML_FILES
   main/PrayerCard.qml
 )
 set(QADA_QT_SOURCES
+  main/format.cpp main/format.h
   qada_calculator/models/qada_estimate_value.cpp qada_calculator/models/qada_estimate_value.h
   qada_calculator/services/qada_calculator_service.cpp qada_calculator/services/qada_calculator_service.h
 )

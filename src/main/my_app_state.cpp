@@ -44,6 +44,11 @@ QString MyAppState::daysRemainingText() const
     return QString::number(static_cast<qlonglong>(m_core.daysRemaining()));
 }
 
+QString MyAppState::totalRemainingText() const
+{
+    return QString::number(static_cast<qlonglong>(qc::totalOf(m_core.prayerCounts())));
+}
+
 QString MyAppState::countText(const QString &name) const
 {
     return QString::number(static_cast<qlonglong>(m_core.countOf(name.toStdString())));

@@ -22,6 +22,8 @@ class MyAppState : public QObject {
     Q_PROPERTY(QStringList countTexts READ countTexts NOTIFY changed)
     Q_PROPERTY(QList<bool> markable READ markable NOTIFY changed)
     Q_PROPERTY(QString daysRemainingText READ daysRemainingText NOTIFY changed)
+    // The sum of all counts, whatever their names (saturating).
+    Q_PROPERTY(QString totalRemainingText READ totalRemainingText NOTIFY changed)
 
 public:
     explicit MyAppState(QObject *parent = nullptr);
@@ -34,6 +36,7 @@ public:
     // Whether each of prayerNames() has a count above 0.
     QList<bool> markable() const;
     QString daysRemainingText() const;
+    QString totalRemainingText() const;
 
     Q_INVOKABLE QString countText(const QString &name) const;
     Q_INVOKABLE void markPrayerDone(const QString &name, PrayerAnalyticsService *analytics);

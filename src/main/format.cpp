@@ -1,0 +1,8 @@
+#include "format.h"
+
+#include "numbers.h"
+
+QString Format::oneDecimal(double value)
+{
+    return QString::fromStdString(qc::formatOneDecimal(value));
+}
