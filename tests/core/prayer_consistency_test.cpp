@@ -1,0 +1,265 @@
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "local_time.h"
+#include "prayer_consistency.h"
+
+using namespace qc;
+
+namespace {
+
+// The tests run with TZ=Europe/Berlin (summer time from 2024-03-31 02:00 to 2024-10-27 03:00).
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+// A period of `days` days from a local midnight, measured in whole 24-hour spans.
+PrayerConsistency periodOfDays(std::int64_t days, Instant start = localMidnight(2021, 1, 10))
+{
+    PrayerConsistency c;
+    c.startDate = start;
+    c.endDate = start + (days - 1) * kDay;
+    return c;
+}
+
+PrayerConsistency year2020()
+{
+    PrayerConsistency c;
+    c.startDate = localMidnight(2020, 1, 1);
+    c.endDate = localMidnight(2020, 12, 31);
+    return c;
+}
+
+TEST(PrayerConsistency, WeeksAndYearsOfAPeriod)
+{
+    struct Case {
+        std::int64_t days;
+        std::int64_t weeks;
+        std::int64_t years;
+    };
+    const Case cases[] = {
+        {1, 1, 0},     {2, 1, 0},     {6, 1, 0},     {7, 1, 0},     {8, 2, 0},     {13, 2, 0},
+        {14, 2, 0},    {15, 3, 0},    {182, 26, 0},  {183, 27, 1},  {365, 53, 1},  {366, 53, 1},
+        {548, 79, 2},  {730, 105, 2}, {0, 0, 0},     {-6, 0, 0},    {-7, -1, 0},   {-200, -28, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.days) + " days");
+        const PrayerConsistency p = periodOfDays(c.days);
+        EXPECT_EQ(p.totalDays(), c.days);
+        EXPECT_EQ(p.totalWeeks(), c.weeks);
+        EXPECT_EQ(p.totalYears(), c.years);
+    }
+}
+
+TEST(PrayerConsistency, DaysAreWholeSpansOfTheInstantsPlusOne)
+{
+    const Instant start = localMidnight(2023, 5, 10);
+    struct Case {
+        const char *what;
+        Instant start;
+        Instant end;
+        std::int64_t days;
+    };
+    const Case cases[] = {
+        {"same moment", start, start, 1},
+        {"end later the same day", start, start + std::chrono::hours(23), 1},
+        {"end 23 hours before the start", start, start - std::chrono::hours(23), 1},
+        {"end one whole day before", start, start - kDay, 0},
+        {"end five days before", start, start - 5 * kDay, -4},
+        {"time of day short of a further day", start, localMidnight(2023, 5, 12) + std::chrono::hours(23), 3},
+        {"the whole of 2020 in local midnights", localMidnight(2020, 1, 1), localMidnight(2020, 12, 31), 366},
+        // 71 hours across the spring change: one day fewer than the calendar shows.
+        {"across the spring change", localMidnight(2024, 3, 30), localMidnight(2024, 4, 1), 2},
+        // 49 hours across the autumn change: still the calendar's count.
+        {"across the autumn change", localMidnight(2024, 10, 26), localMidnight(2024, 10, 28), 3},
+        {"default period on 14 December 2025", localMidnight(2020, 1, 1), fromLocal({2025, 12, 14, 10, 0, 0, 0}),
+         2175},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p;
+        p.startDate = c.start;
+        p.endDate = c.end;
+        EXPECT_EQ(p.totalDays(), c.days);
+    }
+}
+
+TEST(PrayerConsistency, DeductionsOfTheWholeOf2020)
+{
+    // 366 days, 53 weeks.
+    struct Case {
+        const char *name;
+        std::int64_t perWeek;
+        bool jumuah;
+        std::vector<std::int64_t> ramadan;
+        std::int64_t missed;
+    };
+    const Case cases[] = {
+        {"Fajr", 0, false, {}, 366},
+        {"Dhuhr", 0, false, {}, 366},
+        {"Dhuhr", 0, true, {}, 324},            // 53 * 0.8 = 42.4 -> 42
+        {"Asr", 0, true, {}, 366},              // the Friday prayer stands in for Dhuhr only
+        {"Maghrib", 7, false, {}, 313},         // 7 * 53 / 7 = 53
+        {"Isha", 3, false, {}, 344},            // 159 / 7 = 22, truncated
+        {"Isha", 1, false, {}, 359},            // 53 / 7 = 7
+        {"Fajr", 0, false, {2020}, 336},
+        {"Dhuhr", 3, true, {2020}, 272},        // 366 - 22 - 42 - 30
+        {"Asr", 0, false, {2019, 2021}, 366},   // outside the period
+        {"Asr", 0, false, {2020, 2020}, 306},   // listed twice, taken twice
+        {"Asr", 0, false, {2021, 2020, 1999}, 336},
+        {"Isha", 7, true, {2020}, 283},         // the Friday deduction is not for Isha
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " w=" + std::to_string(c.perWeek) + (c.jumuah ? " jumuah" : ""));
+        PrayerConsistency p = year2020();
+        p.averageWeeklyPrayers.set(c.name, c.perWeek);
+        p.attendedJumuah = c.jumuah;
+        p.consistentRamadanYears = c.ramadan;
+        ASSERT_EQ(p.totalDays(), 366);
+        ASSERT_EQ(p.totalWeeks(), 53);
+        EXPECT_EQ(p.totalYears(), 1);
+        EXPECT_EQ(p.calculateMissedPrayers(c.name), c.missed);
+    }
+}
+
+TEST(PrayerConsistency, FridayDeductionByWeeks)
+{
+    const std::int64_t expected[] = {1, 2, 2, 3, 4};
+    for (std::int64_t weeks = 1; weeks <= 5; ++weeks) {
+        SCOPED_TRACE(std::to_string(weeks) + " weeks");
+        PrayerConsistency p = periodOfDays(weeks * 7);
+        ASSERT_EQ(p.totalWeeks(), weeks);
+        p.attendedJumuah = true;
+        EXPECT_EQ(p.calculateMissedPrayers("Dhuhr"), weeks * 7 - expected[weeks - 1]);
+        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), weeks * 7);
+        p.attendedJumuah = false;
+        EXPECT_EQ(p.calculateMissedPrayers("Dhuhr"), weeks * 7);
+    }
+}
+
+TEST(PrayerConsistency, RamadanYearsAreTheLocalCalendarYearsOfThePeriod)
+{
+    struct Case {
+        const char *what;
+        Instant start;
+        Instant end;
+        std::vector<std::int64_t> ramadan;
+        std::int64_t missed;
+    };
+    const Case cases[] = {
+        {"ten days of 2022 with 2022", localMidnight(2022, 3, 1), localMidnight(2022, 3, 10), {2022}, 0},
+        {"ten days of 2022 with 2021", localMidnight(2022, 3, 1), localMidnight(2022, 3, 10), {2021}, 10},
+        // From 2020-12-25 to 2021-01-05: 12 days over two calendar years.
+        {"both years of a New Year period", localMidnight(2020, 12, 25), localMidnight(2021, 1, 5), {2021}, 0},
+        {"a year after the period", localMidnight(2020, 12, 25), localMidnight(2021, 1, 5), {2022}, 12},
+        // 23:30 on New Year's Eve is still 2020 in local time, though 2021 has begun elsewhere.
+        {"local year of the end", localMidnight(2020, 11, 1), fromLocal({2020, 12, 31, 23, 30, 0, 0}), {2021}, 61},
+        {"end before start: years between are none", localMidnight(2021, 1, 1), localMidnight(2020, 1, 1), {2020},
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p;
+        p.startDate = c.start;
+        p.endDate = c.end;
+        p.consistentRamadanYears = c.ramadan;
+        for (const auto name : kPrayerNames)
+            EXPECT_EQ(p.calculateMissedPrayers(std::string(name)), c.missed) << name;
+    }
+}
+
+TEST(PrayerConsistency, AdjustmentComesAfterTheDeductionsAndBeforeTheClamp)
+{
+    struct Case {
+        const char *what;
+        std::int64_t days;
+        std::vector<std::int64_t> ramadan; // years of 2021 only
+        std::int64_t adjustment;
+        std::int64_t missed;
+    };
+    const Case cases[] = {
+        {"ten days and a Ramadan, lifted by 25", 10, {2021}, 25, 5},   // 10 - 30 + 25
+        {"ten days and a Ramadan, lifted by 15", 10, {2021}, 15, 0},   // -5 is clamped
+        {"ten days lowered by 4", 10, {}, -4, 6},
+        {"ten days lowered below 0", 10, {}, -40, 0},
+        {"end five days before the start", -4, {}, 0, 0},
+        {"end five days before the start, lifted by 3", -4, {}, 3, 0},
+        {"end five days before the start, lifted by 10", -4, {}, 10, 6},
+        {"end a day before the start, lifted by 2", 0, {}, 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p = periodOfDays(c.days, localMidnight(2021, 2, 1));
+        p.consistentRamadanYears = c.ramadan;
+        p.manualAdjustments.set("Asr", c.adjustment);
+        EXPECT_EQ(p.calculateMissedPrayers("Asr"), c.missed);
+        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), std::max<std::int64_t>(0, c.days - 30 * std::ssize(c.ramadan)));
+    }
+}
+
+TEST(PrayerConsistency, AllMissedPrayersAreTheFiveNamesInOrder)
+{
+    struct Case {
+        const char *what;
+        PrayerCountMap weekly;
+        PrayerCountMap expected;
+    };
+    const Case cases[] = {
+        {"no answers", {}, {{"Fajr", 366}, {"Dhuhr", 324}, {"Asr", 366}, {"Maghrib", 366}, {"Isha", 366}}},
+        {"fewer, in another order, with a stranger",
+         {{"Isha", 7}, {"Tahajjud", 7}, {"Fajr", 3}},
+         {{"Fajr", 344}, {"Dhuhr", 324}, {"Asr", 366}, {"Maghrib", 366}, {"Isha", 313}}},
+        {"every day",
+         {{"Fajr", 7}, {"Dhuhr", 7}, {"Asr", 7}, {"Maghrib", 7}, {"Isha", 7}},
+         {{"Fajr", 313}, {"Dhuhr", 271}, {"Asr", 313}, {"Maghrib", 313}, {"Isha", 313}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p = year2020();
+        p.attendedJumuah = true;
+        p.averageWeeklyPrayers = c.weekly;
+        EXPECT_EQ(p.calculateAllMissedPrayers(), c.expected);
+    }
+}
+
+TEST(PrayerConsistency, ExtremeValuesSaturateInsteadOfOverflowing)
+{
+    // From the first to the last moment the date-time text can show: millions of days.
+    PrayerConsistency wide;
+    wide.startDate = earliestRepresentable();
+    wide.endDate = latestRepresentable();
+    const std::int64_t days = wide.totalDays();
+    ASSERT_GT(days, 3'000'000);
+
+    struct Case {
+        const char *what;
+        PrayerConsistency record;
+        std::int64_t perWeek;
+        std::int64_t adjustment;
+        std::vector<std::int64_t> ramadan;
+        std::int64_t missed;
+    };
+    const Case cases[] = {
+        {"huge weekly answer", wide, kMax, 0, {}, 0},
+        // The product saturates at the lower limit before it is divided.
+        {"hugely negative weekly answer", wide, kMin, 0, {}, days - kMin / 7},
+        {"huge adjustment", wide, 0, kMax, {}, kMax},
+        {"hugely negative adjustment", wide, 0, kMin, {}, 0},
+        {"huge adjustment on a reversed period", periodOfDays(-100), 7, kMax, {}, kMax - 100 + 14},
+        {"years at the limits", wide, 0, 0, {kMin, kMax, 5000}, days - 30},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p = c.record;
+        p.attendedJumuah = true;
+        p.averageWeeklyPrayers.set("Fajr", c.perWeek);
+        p.manualAdjustments.set("Fajr", c.adjustment);
+        p.consistentRamadanYears = c.ramadan;
+        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), c.missed);
+    }
+}
+
+} // namespace
