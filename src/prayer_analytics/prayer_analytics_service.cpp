@@ -1,7 +1,18 @@
 #include "prayer_analytics_service.h"
 
+#include "analytics_metrics.h"
 #include "app_store.h"
+#include "local_time.h"
 #include "numbers.h"
+
+namespace {
+
+std::int64_t remainingOf(const QString &text)
+{
+    return qc::parseInteger(text.toStdString()).value_or(0);
+}
+
+} // namespace
 
 PrayerAnalyticsService::PrayerAnalyticsService(QObject *parent)
     : PrayerAnalyticsService(qc::appPreferencesStore(), parent)
@@ -32,17 +43,52 @@ void PrayerAnalyticsService::clearAllData()
     m_core.clearAllData();
 }
 
-QString PrayerAnalyticsService::prayerCountForMonthText(const QString &name, int year, int month) const
+QString PrayerAnalyticsService::getPrayerCountForMonth(const QString &name, int year, int month) const
 {
-    const auto *counts = history().monthlyCounts.find(name.toStdString());
-    const std::int64_t count = counts ? counts->valueOr(static_cast<std::int64_t>(year) * 100 + month, 0) : 0;
+    const std::int64_t count = qc::getPrayerCountForMonth(history(), name.toStdString(), year, month);
     return QString::number(static_cast<qlonglong>(count));
 }
 
-QString PrayerAnalyticsService::totalAllTimeText() const
+QString PrayerAnalyticsService::getTotalAllTimePrayers() const
 {
-    std::int64_t total = 0;
-    for (const auto &[date, count] : history().dailyTotals)
-        total = qc::saturatingAdd(total, count);
-    return QString::number(static_cast<qlonglong>(total));
+    return QString::number(static_cast<qlonglong>(qc::getTotalAllTimePrayers(history())));
+}
+
+double PrayerAnalyticsService::getAllTimeDailyAverage() const
+{
+    return qc::getAllTimeDailyAverage(history());
+}
+
+double PrayerAnalyticsService::getPaceForLastDays(int days) const
+{
+    // Without a day to look at, the clock is not read.
+    if (days < 1)
+        return 0.0;
+    return qc::getPaceForLastDays(history(), days, qc::clock::now());
+}
+
+double PrayerAnalyticsService::getPaceTrend() const
+{
+    return qc::getPaceTrend(history(), qc::clock::now());
+}
+
+double PrayerAnalyticsService::getCompletionEstimateInMonths(const QString &remainingText, double pace) const
+{
+    return qc::getCompletionEstimateInMonths(remainingOf(remainingText), pace);
+}
+
+double PrayerAnalyticsService::getSuggestedDailyPace(const QString &remainingText,
+                                                     const QString &targetDateTimeText) const
+{
+    const qc::Instant now = qc::clock::now();
+    const qc::Instant target = qc::parseDateTimeText(targetDateTimeText.toStdString()).value_or(now);
+    return qc::getSuggestedDailyPace(remainingOf(remainingText), target, now);
+}
+
+double PrayerAnalyticsService::getSuggestedDailyPaceForSpan(const QString &remainingText, double secondsFromNow) const
+{
+    const qc::Instant reading = qc::clock::now();
+    const std::int64_t span = qc::roundHalfAwayFromZero(secondsFromNow * 1e6);
+    const qc::Instant target(qc::Micros(qc::saturatingAdd(reading.time_since_epoch().count(), span)));
+    return qc::getSuggestedDailyPace(remainingOf(remainingText), target, qc::clock::now());
 }

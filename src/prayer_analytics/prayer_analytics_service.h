@@ -26,9 +26,23 @@ public:
     Q_INVOKABLE void recordCompletedPrayer(const QString &name);
     Q_INVOKABLE void clearAllData();
 
-    // Completions of one prayer in one month, as text.
-    Q_INVOKABLE QString prayerCountForMonthText(const QString &name, int year, int month) const;
-    Q_INVOKABLE QString totalAllTimeText() const;
+    // The figures of the statistics screens (analytics_metrics.h). Counts are
+    // text, since QML's int is 32-bit; paces and months are doubles, positive
+    // infinity where a goal cannot be reached. A figure that depends on the date
+    // reads the clock once per call and measures everything from that reading.
+    Q_INVOKABLE QString getPrayerCountForMonth(const QString &name, int year, int month) const;
+    Q_INVOKABLE QString getTotalAllTimePrayers() const;
+    Q_INVOKABLE double getAllTimeDailyAverage() const;
+    Q_INVOKABLE double getPaceForLastDays(int days) const;
+    Q_INVOKABLE double getPaceTrend() const;
+    // `remainingText` is a decimal count (unreadable text reads as 0).
+    Q_INVOKABLE double getCompletionEstimateInMonths(const QString &remainingText, double pace) const;
+    // Against a target given as date-time text ("2026-06-12T10:00:00.000", local;
+    // unreadable text stands for the present, which leaves no whole day).
+    Q_INVOKABLE double getSuggestedDailyPace(const QString &remainingText, const QString &targetDateTimeText) const;
+    // Against a target `secondsFromNow` after a reading of the clock; the pace is
+    // then taken at a second reading, as getSuggestedDailyPace does.
+    Q_INVOKABLE double getSuggestedDailyPaceForSpan(const QString &remainingText, double secondsFromNow) const;
 
 signals:
     void changed();
