@@ -1,5 +1,7 @@
 #include "qada_calculator_service.h"
 
+#include <algorithm>
+
 #include <QMetaType>
 #include <QStringList>
 
@@ -128,7 +130,9 @@ QString QadaCalculatorService::nowDateTimeText()
 
 QString QadaCalculatorService::localMidnightText(int year, int month, int day)
 {
-    return QString::fromStdString(qc::dateTimeText(qc::localMidnight(year, month, day)));
+    // Years beyond the date-time text are taken at its ends; further out, the
+    // conversion to an instant would leave the 64-bit range.
+    return QString::fromStdString(qc::dateTimeText(qc::localMidnight(std::clamp(year, 1, 9999), month, day)));
 }
 
 QVariantMap QadaCalculatorService::dateFields(const QString &dateTimeText)

@@ -58,7 +58,8 @@ public:
 
     // Date-time text of the present (the questionnaire's default end date).
     Q_INVOKABLE static QString nowDateTimeText();
-    // Date-time text of 00:00 local time on a calendar day (a picked date).
+    // Date-time text of 00:00 local time on a calendar day (a picked date), the
+    // year taken within 1 to 9999.
     Q_INVOKABLE static QString localMidnightText(int year, int month, int day);
     // {"year", "month", "day"} of the local date of a date-time text, the form
     // the date picker takes.
