@@ -17,20 +17,51 @@ set(QADA_QML_FILES
   ui/FilledButton.qml
   ui/FilterChip.qml
   ui/Icon.qml
+  ui/IconButton.qml
   ui/InfoBox.qml
+  ui/OutlinedButton.qml
   ui/OutlinedTextField.qml
   ui/Pill.qml
   ui/SnackbarHost.qml
   ui/StateLayer.qml
   ui/SurfaceCard.qml
   ui/TextButton.qml
+  qada_calculator/widgets/AdvancedBaselineStep.qml
+  qada_calculator/widgets/AdvancedConsistencyStep.qml
+  qada_calculator/widgets/AdvancedEstimatorWidget.qml
+  qada_calculator/widgets/AdvancedJumuahStep.qml
+  qada_calculator/widgets/AdvancedRamadanStep.qml
+  qada_calculator/widgets/AdvancedReviewStep.qml
+  qada_calculator/widgets/AdvancedEstimatorPlaceholder.qml
+  qada_calculator/widgets/CalculatorTab.qml
+  qada_calculator/widgets/PrayerCountRow.qml
+  qada_calculator/widgets/QadaCalculatorDialog.qml
+  qada_calculator/widgets/QadaEstimateSheet.qml
+  qada_calculator/widgets/QuickStartWidget.qml
   main/Main.qml
   main/ManualEntryDialog.qml
   main/MyHomePage.qml
   main/PrayerCard.qml
+  prayer_analytics/ClearAnalyticsDialog.qml
+  prayer_analytics/EstimateRow.qml
+  prayer_analytics/PaceAnalyticsWidget.qml
+  prayer_analytics/PaceCard.qml
+  prayer_analytics/PrayerAnalyticsDialog.qml
+  prayer_analytics/PrayerAnalyticsWidget.qml
+  prayer_analytics/PrayerStatRow.qml
+  prayer_analytics/SectionDivider.qml
+  prayer_analytics/SectionHeading.qml
+  prayer_analytics/StatChip.qml
+  prayer_analytics/SuggestionCard.qml
+  prayer_analytics/SummaryRow.qml
+  prayer_analytics/ToneBox.qml
 )
 set(QADA_QT_SOURCES
   main/format.cpp main/format.h
   qada_calculator/models/qada_estimate_value.cpp qada_calculator/models/qada_estimate_value.h
   qada_calculator/services/qada_calculator_service.cpp qada_calculator/services/qada_calculator_service.h
+  qada_calculator/services/prayer_palette.cpp qada_calculator/services/prayer_palette.h
+  qada_calculator/services/quick_start_form.cpp qada_calculator/services/quick_start_form.h
+  prayer_analytics/monthly_analytics.cpp prayer_analytics/monthly_analytics.h
+  prayer_analytics/pace_analytics.cpp prayer_analytics/pace_analytics.h
 )

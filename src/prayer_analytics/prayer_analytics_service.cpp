@@ -69,7 +69,9 @@ double PrayerAnalyticsService::getPaceForLastDays(int days) const
 
 double PrayerAnalyticsService::getPaceTrend() const
 {
-    return qc::getPaceTrend(history(), qc::clock::now());
+    // The two halves read the clock each for themselves.
+    const double recent = qc::getPaceForLastDays(history(), 7, qc::clock::now());
+    return recent - qc::paceForDaysRange(history(), qc::clock::now());
 }
 
 double PrayerAnalyticsService::getCompletionEstimateInMonths(const QString &remainingText, double pace) const
@@ -91,4 +93,10 @@ double PrayerAnalyticsService::getSuggestedDailyPaceForSpan(const QString &remai
     const std::int64_t span = qc::roundHalfAwayFromZero(secondsFromNow * 1e6);
     const qc::Instant target(qc::Micros(qc::saturatingAdd(reading.time_since_epoch().count(), span)));
     return qc::getSuggestedDailyPace(remainingOf(remainingText), target, qc::clock::now());
+}
+
+QString PrayerAnalyticsService::totalGoalText(const QString &remainingText) const
+{
+    const std::int64_t goal = qc::saturatingAdd(qc::getTotalAllTimePrayers(history()), remainingOf(remainingText));
+    return QString::number(static_cast<qlonglong>(goal));
 }

@@ -6,6 +6,10 @@ import QtQuick.Controls
 AbstractButton {
     id: button
 
+    property string iconName
+    // The label colour: primary, or e.g. the error red of a destructive action.
+    property color tone: Theme.primary
+
     implicitHeight: 40
     implicitWidth: Math.max(64, button.implicitContentWidth + button.leftPadding + button.rightPadding)
     leftPadding: 12
@@ -21,17 +25,36 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 
-    contentItem: Text {
-        text: button.text
-        font: button.font
-        color: button.enabled ? Theme.primary : Theme.tint(Theme.onSurface, 0.38)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Item {
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 8
+
+            Icon {
+                visible: button.iconName.length > 0
+                name: button.iconName
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: label.color
+            }
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                font: button.font
+                color: !button.enabled ? Theme.tint(Theme.onSurface, 0.38) : button.tone
+            }
+        }
     }
 
     background: StateLayer {
         control: button
         radius: 20
-        tone: Theme.primary
+        tone: button.tone
     }
 }

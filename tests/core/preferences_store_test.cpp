@@ -375,6 +375,12 @@ TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
         char *argv[] = {const_cast<char *>(QADA_TEST_CHILD), const_cast<char *>(folder.c_str()), nullptr};
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, QADA_TEST_CHILD, nullptr, nullptr, argv, environ), 0);
+        if (round == 0) {
+            // However busy the machine, let one write land first so that every
+            // later round has an old file that a torn write could damage.
+            for (int wait = 0; wait < 600 && !std::filesystem::exists(tmp.path() / "preferences.json"); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 120));
         ::kill(pid, SIGKILL);
         int status = 0;

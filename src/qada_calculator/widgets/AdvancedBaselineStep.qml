@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// Step 1: the period of inconsistency, picked as two calendar days.
+ColumnLayout {
+    id: step
+
+    required property QadaCalculatorService service
+    required property string startDate
+    required property string endDate
+
+    signal startPicked(int year, int month, int day)
+    signal endPicked(int year, int month, int day)
+
+    readonly property var _start: step.service.dateFields(step.startDate)
+    readonly property var _end: step.service.dateFields(step.endDate)
+    readonly property var _summary: step.service.periodSummary(step.startDate, step.endDate)
+
+    spacing: 16
+
+    function _dateText(fields) {
+        return fields.year + "/" + fields.month + "/" + fields.day
+    }
+
+    function _openPicker(first, initial, forStart) {
+        picker.forStart = forStart
+        picker.today = step.service.dateFields(step.service.nowDateTimeText())
+        picker.firstDate = first
+        picker.lastDate = picker.today
+        picker.initialDate = initial
+        picker.open()
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: "From when to when were you inconsistent with prayers?"
+        color: Theme.onSurface
+        font.pixelSize: 16
+        wrapMode: Text.WordWrap
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        OutlinedButton {
+            objectName: "startDateButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            iconName: "calendar_today"
+            text: "From: " + step._dateText(step._start)
+            onClicked: step._openPicker({ year: 1950, month: 1, day: 1 }, step._start, true)
+        }
+
+        OutlinedButton {
+            objectName: "endDateButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            iconName: "calendar_today"
+            text: "To: " + step._dateText(step._end)
+            onClicked: step._openPicker(step._start, step._end, false)
+        }
+    }
+
+    Rectangle {
+        objectName: "periodSummary"
+        Layout.fillWidth: true
+        implicitHeight: summaryColumn.implicitHeight + 32
+        radius: 12
+        color: Theme.tint(Theme.primaryContainer, 0.3)
+
+        Column {
+            id: summaryColumn
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 6
+
+            Label {
+                text: "Period Summary:"
+                color: Theme.onSurface
+                font.bold: true
+            }
+            Label {
+                objectName: "durationLine"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: Theme.onSurface
+                text: "• Duration: " + step._summary.daysText + " days (" + step._summary.yearsText + " years)"
+            }
+            Label {
+                objectName: "potentialLine"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: Theme.onSurface
+                text: "• Potential missed prayers: " + step._summary.potentialMissedText
+                      + " (if completely inconsistent)"
+            }
+        }
+    }
+
+    DatePickerDialog {
+        id: picker
+        objectName: "periodPicker"
+        property bool forStart: true
+        parent: Overlay.overlay
+        onPicked: (year, month, day) => picker.forStart ? step.startPicked(year, month, day)
+                                                        : step.endPicked(year, month, day)
+    }
+}

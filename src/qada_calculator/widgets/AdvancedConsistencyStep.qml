@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// Step 3: on how many days a week each prayer was still prayed.
+ColumnLayout {
+    id: step
+
+    required property var prayerNames
+    required property var weekly
+    signal answered(int index, int value)
+
+    spacing: 12
+
+    Label {
+        Layout.fillWidth: true
+        text: "On average per week, how many times did you still pray each prayer?"
+        color: Theme.onSurface
+        font.pixelSize: 16
+        wrapMode: Text.WordWrap
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: "(0 = never, 7 = every day)"
+        color: Theme.onSurfaceVariant
+        font.pixelSize: 13
+        font.italic: true
+    }
+
+    Repeater {
+        model: step.prayerNames
+
+        ColumnLayout {
+            id: row
+            required property int index
+            required property string modelData
+            Layout.fillWidth: true
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: row.modelData
+                    color: Theme.onSurface
+                    font.bold: true
+                }
+                Label {
+                    objectName: "weeklyLabel_" + row.modelData
+                    text: Math.round(step.weekly[row.index]) + "/7 days per week"
+                    color: Theme.onSurfaceVariant
+                }
+            }
+
+            Slider {
+                objectName: "weeklySlider_" + row.modelData
+                Layout.fillWidth: true
+                from: 0
+                to: 7
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: step.weekly[row.index]
+                Accessible.name: row.modelData + " days per week"
+                onMoved: step.answered(row.index, Math.round(value))
+            }
+        }
+    }
+
+    InfoBox {
+        Layout.fillWidth: true
+        tone: Theme.green
+        iconName: "lightbulb"
+        fontSize: 13
+        text: "Be honest with your estimates. Even partial consistency significantly reduces your qada count!"
+    }
+}

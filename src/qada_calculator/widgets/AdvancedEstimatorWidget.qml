@@ -1,0 +1,268 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// The five-step questionnaire of the Advanced tab. The answers live here, in
+// this screen's state, until the calculator dialog closes; every figure shown
+// is computed in C++ from them.
+Pane {
+    id: widget
+
+    // The dialog's calculator, and where a finished estimate goes.
+    required property QadaCalculatorService service
+    property var onEstimateComplete: function(estimate) {}
+
+    readonly property var _stepTitles: ["Baseline Duration", "Jumu'ah Attendance", "Partial Consistency",
+        "Ramadan Exceptions", "Review & Calculate"]
+
+    property int _currentStep: 0
+    // Dates as local date-time text, exact to the microsecond.
+    property string _startDate: widget.service.localMidnightText(2020, 1, 1)
+    property string _endDate: widget.service.nowDateTimeText()
+    property bool _attendedJumuah: true
+    // Days a week each prayer was still prayed, in prayer order.
+    property var _averageWeeklyPrayers: [0, 0, 0, 0, 0]
+    readonly property var _prayerNames: ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"]
+    // Selected years, in the order of selection, without repeats.
+    property var _consistentRamadanYears: []
+    property int _dailyPace: 5
+
+    padding: 20
+    background: Rectangle {
+        radius: 16
+        color: Theme.surfaceContainer
+    }
+
+    function _nextStep() {
+        if (widget._currentStep < widget._stepTitles.length - 1)
+            widget._currentStep += 1
+    }
+
+    function _prevStep() {
+        if (widget._currentStep > 0)
+            widget._currentStep -= 1
+    }
+
+    function _buildStepContent() {
+        switch (widget._currentStep) {
+        case 0: return baselineStep
+        case 1: return jumuahStep
+        case 2: return consistencyStep
+        case 3: return ramadanStep
+        case 4: return reviewStep
+        }
+        return null
+    }
+
+    // A date change may leave selected years outside the period: they leave the
+    // selection, so that the note counts what the estimate subtracts.
+    function _setPeriod(start, end) {
+        widget._startDate = start
+        widget._endDate = end
+        const offered = widget.service.getYearsBetween(start, end)
+        widget._consistentRamadanYears = widget._consistentRamadanYears.filter(y => offered.indexOf(y) >= 0)
+    }
+
+    function _setStartDate(year, month, day) {
+        const start = widget.service.localMidnightText(year, month, day)
+        if (!widget.service.isLater(widget._endDate, start)) {
+            Snackbar.show("Start date must be before end date")
+            return
+        }
+        widget._setPeriod(start, widget._endDate)
+    }
+
+    function _setEndDate(year, month, day) {
+        const end = widget.service.localMidnightText(year, month, day)
+        if (!widget.service.isLater(end, widget._startDate)) {
+            Snackbar.show("End date must be after start date")
+            return
+        }
+        widget._setPeriod(widget._startDate, end)
+    }
+
+    function _setWeekly(index, value) {
+        const weekly = widget._averageWeeklyPrayers.slice()
+        weekly[index] = value
+        widget._averageWeeklyPrayers = weekly
+    }
+
+    function _toggleYear(year, selected) {
+        const years = widget._consistentRamadanYears.filter(y => y !== year)
+        if (selected)
+            years.push(year)
+        widget._consistentRamadanYears = years
+    }
+
+    function _calculateAdvancedEstimate() {
+        const estimate = widget.service.calculateAdvanced(widget._startDate, widget._endDate, widget._attendedJumuah,
+                                                          widget._averageWeeklyPrayers,
+                                                          widget._consistentRamadanYears, widget._dailyPace)
+        widget.onEstimateComplete(estimate)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        RowLayout {
+            spacing: 8
+            Icon {
+                name: "precision_manufacturing"
+                size: 28
+                color: Theme.secondary
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Advanced Estimator"
+                color: Theme.secondary
+                font.pixelSize: 24
+                font.bold: true
+                elide: Text.ElideRight
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: "Detailed 4-step calculation for accurate estimates"
+            color: Theme.tint(Theme.onSurface, 0.7)
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+
+        // One segment per step: the current one in the secondary colour, those
+        // done at half strength, those ahead in the outline colour.
+        RowLayout {
+            objectName: "stepProgress"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            spacing: 6
+            Repeater {
+                model: widget._stepTitles.length
+                Rectangle {
+                    required property int index
+                    objectName: "stepSegment_" + index
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    height: 4
+                    radius: 2
+                    color: index === widget._currentStep ? Theme.secondary
+                         : index < widget._currentStep ? Theme.tint(Theme.secondary, 0.5)
+                         : Theme.tint(Theme.outline, 0.3)
+                }
+            }
+        }
+
+        Label {
+            objectName: "stepHeading"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            text: "Step " + (widget._currentStep + 1) + " of " + widget._stepTitles.length + ": "
+                  + widget._stepTitles[widget._currentStep]
+            color: Theme.onSurface
+            font.pixelSize: 16
+            font.bold: true
+            wrapMode: Text.WordWrap
+        }
+
+        ScrollView {
+            id: stepScroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
+
+            Loader {
+                id: stepLoader
+                objectName: "stepContent"
+                width: stepScroll.availableWidth
+                sourceComponent: widget._buildStepContent()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            TextButton {
+                objectName: "previousButton"
+                visible: widget._currentStep > 0
+                text: "Previous"
+                iconName: "arrow_back"
+                onClicked: widget._prevStep()
+            }
+
+            Item { Layout.fillWidth: true }
+
+            FilledButton {
+                objectName: "nextButton"
+                visible: widget._currentStep < widget._stepTitles.length - 1
+                text: "Next Step"
+                iconName: "arrow_forward"
+                fill: Theme.primaryContainer
+                onFill: Theme.onPrimaryContainer
+                onClicked: widget._nextStep()
+            }
+
+            FilledButton {
+                objectName: "calculateButton"
+                visible: widget._currentStep === widget._stepTitles.length - 1
+                text: "Calculate"
+                iconName: "calculate"
+                fill: Theme.secondary
+                onFill: Theme.onSecondary
+                onClicked: widget._calculateAdvancedEstimate()
+            }
+        }
+    }
+
+    Component {
+        id: baselineStep
+        AdvancedBaselineStep {
+            service: widget.service
+            startDate: widget._startDate
+            endDate: widget._endDate
+            onStartPicked: (year, month, day) => widget._setStartDate(year, month, day)
+            onEndPicked: (year, month, day) => widget._setEndDate(year, month, day)
+        }
+    }
+
+    Component {
+        id: jumuahStep
+        AdvancedJumuahStep {
+            attendedJumuah: widget._attendedJumuah
+            onChosen: value => widget._attendedJumuah = value
+        }
+    }
+
+    Component {
+        id: consistencyStep
+        AdvancedConsistencyStep {
+            prayerNames: widget._prayerNames
+            weekly: widget._averageWeeklyPrayers
+            onAnswered: (index, value) => widget._setWeekly(index, value)
+        }
+    }
+
+    Component {
+        id: ramadanStep
+        AdvancedRamadanStep {
+            offeredYears: widget.service.getYearsBetween(widget._startDate, widget._endDate)
+            selectedYears: widget._consistentRamadanYears
+            onToggled: (year, selected) => widget._toggleYear(year, selected)
+        }
+    }
+
+    Component {
+        id: reviewStep
+        AdvancedReviewStep {
+            attendedJumuah: widget._attendedJumuah
+            ramadanYearCount: widget._consistentRamadanYears.length
+            dailyPace: widget._dailyPace
+            summary: widget.service.reviewSummary(widget._startDate, widget._endDate, widget._attendedJumuah,
+                                                         widget._averageWeeklyPrayers,
+                                                         widget._consistentRamadanYears, widget._dailyPace)
+            onPaceMoved: pace => widget._dailyPace = pace
+        }
+    }
+}

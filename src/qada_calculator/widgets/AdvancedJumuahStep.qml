@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// Step 2: whether the Friday prayer was attended, which lowers the Dhuhr count.
+ColumnLayout {
+    id: step
+
+    required property bool attendedJumuah
+    signal chosen(bool value)
+
+    spacing: 12
+
+    Label {
+        Layout.fillWidth: true
+        text: "Did you usually attend Jumu'ah (Friday prayers) during this period?"
+        color: Theme.onSurface
+        font.pixelSize: 16
+        wrapMode: Text.WordWrap
+    }
+
+    ButtonGroup { id: choices }
+
+    Repeater {
+        model: [
+            { value: true, title: "Yes, I attended Jumu'ah most weeks",
+              subtitle: "This will reduce your Dhuhr qada count" },
+            { value: false, title: "No, I rarely/never attended Jumu'ah",
+              subtitle: "Full Dhuhr count will be maintained" }
+        ]
+
+        RadioButton {
+            id: option
+            required property var modelData
+            objectName: option.modelData.value ? "jumuahYes" : "jumuahNo"
+            Layout.fillWidth: true
+            ButtonGroup.group: choices
+            checked: step.attendedJumuah === option.modelData.value
+            text: option.modelData.title
+            Accessible.name: option.modelData.title
+            Accessible.description: option.modelData.subtitle
+            onClicked: step.chosen(option.modelData.value)
+
+            contentItem: Column {
+                leftPadding: option.indicator.width + option.spacing
+                spacing: 2
+                Label {
+                    width: option.availableWidth - option.indicator.width - option.spacing
+                    text: option.modelData.title
+                    color: Theme.onSurface
+                    font.pixelSize: 16
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    width: option.availableWidth - option.indicator.width - option.spacing
+                    text: option.modelData.subtitle
+                    color: Theme.onSurfaceVariant
+                    font.pixelSize: 14
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+
+    InfoBox {
+        objectName: "jumuahInfo"
+        Layout.fillWidth: true
+        tone: Theme.blue
+        iconName: "info"
+        fontSize: 13
+        text: "Jumu'ah replaces Dhuhr prayer on Fridays. If you attended, those Dhuhr prayers won't count as missed."
+              + "\n\nNote: For estimation, we assume about 80% Friday attendance when you select Yes. "
+              + "You can always refine counts on the review screen."
+    }
+}

@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// Step 4: the years of the period in which Ramadan was kept.
+ColumnLayout {
+    id: step
+
+    required property var offeredYears
+    required property var selectedYears
+    signal toggled(int year, bool selected)
+
+    spacing: 12
+
+    Label {
+        text: "Consistent Ramadan Years"
+        color: Theme.onSurface
+        font.pixelSize: 16
+        font.bold: true
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: "Were you consistent during Ramadan in any of these years?"
+        color: Theme.onSurface
+        wrapMode: Text.WordWrap
+    }
+
+    Flow {
+        objectName: "yearChips"
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: step.offeredYears
+
+            FilterChip {
+                id: chip
+                required property int modelData
+                objectName: "yearChip_" + chip.modelData
+                text: String(chip.modelData)
+                checked: step.selectedYears.indexOf(chip.modelData) >= 0
+                onToggled: step.toggled(chip.modelData, chip.checked)
+            }
+        }
+    }
+
+    InfoBox {
+        objectName: "ramadanNote"
+        Layout.fillWidth: true
+        visible: step.selectedYears.length > 0
+        tone: Theme.tint("#9C27B0", 1)
+        iconName: "check_circle"
+        fontSize: 13
+        text: "Great! This will subtract 30 days × 5 prayers (" + step.selectedYears.length * 150
+              + " prayers) from your total."
+    }
+}

@@ -1,0 +1,186 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// Step 5: what the answers amount to, and the daily pace. The figures come
+// from the same record the estimate is computed from.
+ColumnLayout {
+    id: step
+
+    required property var summary
+    required property bool attendedJumuah
+    required property int ramadanYearCount
+    required property int dailyPace
+    signal paceMoved(int pace)
+
+    spacing: 12
+
+    Label {
+        text: "Review Your Advanced Estimate"
+        color: Theme.onSurface
+        font.pixelSize: 18
+        font.bold: true
+    }
+
+    Rectangle {
+        objectName: "calculationSummary"
+        Layout.fillWidth: true
+        implicitHeight: summaryColumn.implicitHeight + 32
+        radius: 12
+        color: Theme.tint(Theme.surfaceVariant, 0.5)
+
+        Column {
+            id: summaryColumn
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 6
+
+            Label {
+                text: "Calculation Summary:"
+                color: Theme.onSurface
+                font.bold: true
+            }
+            Label {
+                objectName: "periodLine"
+                color: Theme.onSurface
+                text: "Period: " + step.summary.totalDaysText + " days (" + step.summary.totalYearsText + " years)"
+            }
+            Label {
+                objectName: "jumuahLine"
+                color: Theme.onSurface
+                text: "Jumu'ah attendance: " + (step.attendedJumuah ? "Yes" : "No")
+            }
+            Label {
+                objectName: "jumuahNote"
+                visible: step.attendedJumuah
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: Theme.onSurfaceVariant
+                font.italic: true
+                font.pixelSize: 12
+                text: "Note: For estimation, we assume about 80% Friday attendance. You can refine counts below."
+            }
+            Label {
+                objectName: "ramadanLine"
+                color: Theme.onSurface
+                text: "Consistent Ramadan years: " + step.ramadanYearCount
+            }
+        }
+    }
+
+    Label {
+        text: "Estimated Missed Prayers:"
+        color: Theme.onSurface
+        font.bold: true
+    }
+
+    Repeater {
+        model: step.summary.prayerNames
+
+        RowLayout {
+            id: countRow
+            required property int index
+            required property string modelData
+            Layout.fillWidth: true
+
+            Label {
+                Layout.fillWidth: true
+                text: countRow.modelData
+                color: Theme.onSurface
+            }
+            Pill {
+                objectName: "reviewCount_" + countRow.modelData
+                text: step.summary.countTexts[countRow.index]
+                color: Theme.primaryContainer
+                textColor: Theme.onPrimaryContainer
+                bold: true
+                fontSize: 14
+            }
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        height: 1
+        color: Theme.outlineVariant
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            Layout.fillWidth: true
+            text: "Total:"
+            color: Theme.onSurface
+            font.pixelSize: 16
+            font.bold: true
+        }
+        Pill {
+            objectName: "reviewTotal"
+            text: step.summary.totalText + " prayers"
+            color: Theme.primary
+            textColor: Theme.onPrimary
+            bold: true
+            fontSize: 16
+        }
+    }
+
+    Label {
+        Layout.topMargin: 8
+        text: "Daily Pace (Optional):"
+        color: Theme.onSurface
+        font.bold: true
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        Slider {
+            id: paceSlider
+            objectName: "paceSlider"
+            Layout.fillWidth: true
+            from: 1
+            to: 15
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            value: step.dailyPace
+            Accessible.name: "Daily pace"
+            onMoved: step.paceMoved(Math.round(paceSlider.value))
+
+            ToolTip {
+                parent: paceSlider.handle
+                visible: paceSlider.pressed
+                text: Math.round(paceSlider.value) + " prayers/day"
+            }
+        }
+
+        Rectangle {
+            implicitWidth: paceBox.implicitWidth + 24
+            implicitHeight: paceBox.implicitHeight + 12
+            radius: 8
+            color: Theme.surfaceVariant
+            Label {
+                id: paceBox
+                objectName: "paceBox"
+                anchors.centerIn: parent
+                text: step.dailyPace + "/day"
+                color: Theme.onSurfaceVariant
+                font.bold: true
+            }
+        }
+    }
+
+    Label {
+        objectName: "completionLine"
+        visible: step.summary.hasCompletion
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: Theme.tint(Theme.onSurface, 0.7)
+        font.italic: true
+        text: "Estimated completion: " + step.summary.completionDaysText + " days ("
+              + step.summary.completionMonthsText + " months)"
+    }
+}
