@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench screenshots clean
+.PHONY: all deps configure build run windows test bench screenshots clean
 
 all: build
 
@@ -21,7 +21,19 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/qada-counter; \
 	else xvfb-run -a -s "-screen 0 1280x900x24" ./$(BUILD_DIR)/qada-counter; fi
 
-test: build
+# The Qt-free core and its tests cross-built for Windows with MinGW-w64; the
+# tests run under Wine, whose prefix lies inside this build folder. The Linux
+# tree's ctest finds them there by this name.
+WINDOWS_BUILD_DIR := build-windows
+
+windows: deps
+	@cmake --no-warn-unused-cli -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DQADA_CORE_ONLY=ON -DQADA_SANITIZED_TESTS=OFF > /dev/null
+	@MAKEFLAGS="$$MAKEFLAGS --no-print-directory" cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# One ctest run for the Linux and the Windows tests, with one summary.
+test: build windows
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build

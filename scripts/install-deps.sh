@@ -19,6 +19,9 @@ packages=(
   tzdata
   # a display for `make run` on a headless machine and for screenshots
   xvfb xauth libgl1-mesa-dri
+  # the Windows build of the core and its tests: MinGW-w64, GoogleTest's
+  # sources to build with it, and Wine to run the tests
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64
 )
 
 missing=()

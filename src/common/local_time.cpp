@@ -5,6 +5,9 @@
 #include <limits>
 
 #ifdef _WIN32
+#include <mutex>
+#include <unordered_map>
+
 #include <windows.h>
 #endif
 
@@ -26,57 +29,121 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 #ifdef _WIN32
 // FILETIME counts 100 ns ticks from 1601-01-01 UTC.
 constexpr std::int64_t kUnixEpochInFileTimeSeconds = 11'644'473'600;
+// Seconds since 1970 that a FILETIME (and so a SYSTEMTIME) can hold.
+constexpr std::int64_t kFirstFileTimeSecond = -kUnixEpochInFileTimeSeconds;
+constexpr std::int64_t kLastFileTimeSecond = INT64_MAX / 10'000'000 - kUnixEpochInFileTimeSeconds;
 
-DYNAMIC_TIME_ZONE_INFORMATION currentZone()
+FILETIME fileTimeOf(std::int64_t seconds)
 {
-    DYNAMIC_TIME_ZONE_INFORMATION zone{};
-    GetDynamicTimeZoneInformation(&zone);
-    return zone;
+    const auto ticks = static_cast<std::uint64_t>((seconds + kUnixEpochInFileTimeSeconds) * 10'000'000);
+    FILETIME ft;
+    ft.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
+    ft.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    return ft;
+}
+
+// The zone's rules as they stand in the given year. (The *Ex conversions that
+// take the dynamic zone directly are missing from Wine.) Reading them goes to
+// the registry, and dates are converted by the thousand (a pace over a long
+// history), so each year's rules are read once per run.
+bool zoneOfYear(WORD year, TIME_ZONE_INFORMATION &zone)
+{
+    static std::mutex mutex;
+    static std::unordered_map<WORD, TIME_ZONE_INFORMATION> known;
+    std::lock_guard lock(mutex);
+    if (const auto it = known.find(year); it != known.end()) {
+        zone = it->second;
+        return true;
+    }
+    if (!GetTimeZoneInformationForYear(year, nullptr, &zone))
+        return false;
+    known.emplace(year, zone);
+    return true;
+}
+
+// Outside the years that the system's rules cover, the zone's standard offset
+// applies, without daylight saving: local = UTC - bias.
+std::int64_t standardBiasSeconds()
+{
+    static const std::int64_t bias = [] {
+        TIME_ZONE_INFORMATION zone{};
+        if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID)
+            return std::int64_t{0};
+        return (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * 60;
+    }();
+    return bias;
+}
+
+// Calendar fields of a count of seconds from 1970-01-01 00:00, no zone involved.
+void calendarFields(std::int64_t seconds, LocalDateTime &out)
+{
+    using namespace std::chrono;
+    const std::int64_t days = floorDiv(seconds, 86400);
+    const std::int64_t rest = seconds - days * 86400;
+    const year_month_day date{sys_days{std::chrono::days{days}}};
+    out.year = static_cast<int>(date.year());
+    out.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    out.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    out.hour = static_cast<int>(rest / 3600);
+    out.minute = static_cast<int>(rest % 3600 / 60);
+    out.second = static_cast<int>(rest % 60);
 }
 
 bool localFields(std::int64_t seconds, LocalDateTime &out)
 {
-    const std::int64_t ticks = (seconds + kUnixEpochInFileTimeSeconds) * 10'000'000;
-    if (ticks < 0)
-        return false;
-    FILETIME ft;
-    ft.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
-    ft.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32);
-    SYSTEMTIME utc;
-    SYSTEMTIME local;
-    auto zone = currentZone();
-    if (!FileTimeToSystemTime(&ft, &utc) || !SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local))
-        return false;
-    out.year = local.wYear;
-    out.month = local.wMonth;
-    out.day = local.wDay;
-    out.hour = local.wHour;
-    out.minute = local.wMinute;
-    out.second = local.wSecond;
+    if (seconds >= kFirstFileTimeSecond && seconds <= kLastFileTimeSecond) {
+        const FILETIME ft = fileTimeOf(seconds);
+        SYSTEMTIME utc;
+        SYSTEMTIME local;
+        TIME_ZONE_INFORMATION zone;
+        if (FileTimeToSystemTime(&ft, &utc) && zoneOfYear(utc.wYear, zone) &&
+            SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) {
+            out.year = local.wYear;
+            out.month = local.wMonth;
+            out.day = local.wDay;
+            out.hour = local.wHour;
+            out.minute = local.wMinute;
+            out.second = local.wSecond;
+            return true;
+        }
+    }
+    calendarFields(seconds - standardBiasSeconds(), out);
     return true;
+}
+
+// The fields read as if they were UTC; out-of-range fields roll over.
+std::int64_t naiveSeconds(const LocalDateTime &l)
+{
+    using namespace std::chrono;
+    const sys_days date = year_month_day(year(static_cast<int>(l.year)), month(static_cast<unsigned>(l.month)), day(1));
+    return (duration_cast<seconds>(date.time_since_epoch()).count()) + (l.day - 1) * 86400LL + l.hour * 3600LL +
+           l.minute * 60LL + l.second;
 }
 
 std::int64_t secondsOfLocal(const LocalDateTime &l)
 {
-    // Normalise through the calendar first so out-of-range fields roll over.
-    using namespace std::chrono;
-    const sys_days date = year_month_day(year(static_cast<int>(l.year)), month(static_cast<unsigned>(l.month)), day(1));
-    const std::int64_t naive = (duration_cast<seconds>(date.time_since_epoch()).count()) + (l.day - 1) * 86400LL +
-                               l.hour * 3600LL + l.minute * 60LL + l.second;
-    const std::int64_t ticks = (naive + kUnixEpochInFileTimeSeconds) * 10'000'000;
-    FILETIME ft;
-    ft.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
-    ft.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32);
-    SYSTEMTIME localSt;
-    SYSTEMTIME utc;
-    auto zone = currentZone();
-    if (!FileTimeToSystemTime(&ft, &localSt) || !TzSpecificLocalTimeToSystemTimeEx(&zone, &localSt, &utc))
-        return naive;
-    FILETIME out;
-    SystemTimeToFileTime(&utc, &out);
-    const std::int64_t outTicks =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(out.dwHighDateTime) << 32) | out.dwLowDateTime);
-    return outTicks / 10'000'000 - kUnixEpochInFileTimeSeconds;
+    const std::int64_t naive = naiveSeconds(l);
+    if (naive >= kFirstFileTimeSecond && naive <= kLastFileTimeSecond) {
+        const FILETIME ft = fileTimeOf(naive);
+        SYSTEMTIME localSt;
+        SYSTEMTIME utc;
+        TIME_ZONE_INFORMATION zone;
+        FILETIME out;
+        if (FileTimeToSystemTime(&ft, &localSt) && zoneOfYear(localSt.wYear, zone) &&
+            TzSpecificLocalTimeToSystemTime(&zone, &localSt, &utc) && SystemTimeToFileTime(&utc, &out)) {
+            const auto outTicks =
+                static_cast<std::int64_t>((static_cast<std::uint64_t>(out.dwHighDateTime) << 32) | out.dwLowDateTime);
+            const std::int64_t seconds = outTicks / 10'000'000 - kUnixEpochInFileTimeSeconds;
+            // A time that the change to daylight saving skips reads with the
+            // new offset here, which lands before the gap; the C library's
+            // rule moves it forward by the size of the gap instead.
+            LocalDateTime back;
+            localFields(seconds, back);
+            const std::int64_t shortBy = naive - naiveSeconds(back);
+            return shortBy > 0 ? seconds + shortBy : seconds;
+        }
+    }
+    return naive + standardBiasSeconds();
 }
 #else
 bool localFields(std::int64_t seconds, LocalDateTime &out)
@@ -167,11 +234,7 @@ Instant latestRepresentable()
 
 Instant earliestRepresentable()
 {
-#ifdef _WIN32
-    static const Instant earliest = fromLocal(LocalDateTime{1601, 1, 2, 0, 0, 0, 0});
-#else
     static const Instant earliest = fromLocal(LocalDateTime{1, 1, 1, 0, 0, 0, 0});
-#endif
     return earliest;
 }
 

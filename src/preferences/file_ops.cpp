@@ -38,6 +38,16 @@ std::string windowsError(DWORD code)
     return text + " (error " + std::to_string(code) + ")";
 }
 
+std::string narrow(std::wstring_view text)
+{
+    const int len = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                        nullptr);
+    std::string out(static_cast<std::size_t>(len > 0 ? len : 0), '\0');
+    if (len > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), len, nullptr, nullptr);
+    return out;
+}
+
 class WindowsFileOps final : public FileOps {
 public:
     ~WindowsFileOps() override
@@ -97,12 +107,20 @@ public:
 
     std::vector<std::string> listNames(const std::filesystem::path &folder) override
     {
+        // Not std::filesystem::directory_iterator: MinGW's goes through
+        // _wopendir, which cannot open a folder whose path has 260 characters.
         std::vector<std::string> names;
-        std::error_code ec;
-        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::u8string n = it->path().filename().u8string();
-            names.emplace_back(n.begin(), n.end());
-        }
+        WIN32_FIND_DATAW entry;
+        const HANDLE find = FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &entry,
+                                             FindExSearchNameMatch, nullptr, 0);
+        if (find == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            const std::wstring_view name(entry.cFileName);
+            if (name != L"." && name != L"..")
+                names.push_back(narrow(name));
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
         return names;
     }
 

@@ -51,6 +51,25 @@ TEST(LocalTime, TwentyFourHourSpansAcrossDaylightSavingChanges)
     EXPECT_EQ(inclusiveDays(localMidnight(2020, 1, 1), localMidnight(2020, 12, 31)), 366);
 }
 
+TEST(LocalTime, ATimeThatDaylightSavingSkipsMovesForwardByTheGap)
+{
+    struct Case {
+        LocalDateTime local;
+        const char *reads;
+    };
+    const Case cases[] = {
+        {{2024, 3, 31, 1, 59, 59, 0}, "2024-03-31T01:59:59.000"},
+        {{2024, 3, 31, 2, 0, 0, 0}, "2024-03-31T03:00:00.000"},
+        {{2024, 3, 31, 2, 30, 0, 0}, "2024-03-31T03:30:00.000"},
+        {{2024, 3, 31, 3, 0, 0, 0}, "2024-03-31T03:00:00.000"},
+        {{2024, 10, 27, 2, 30, 0, 0}, "2024-10-27T02:30:00.000"}, // twice that day: either is right
+        {{2024, 10, 27, 3, 0, 0, 0}, "2024-10-27T03:00:00.000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dateTimeText(fromLocal(c.local)), c.reads) << dateTimeText(c.local);
+    EXPECT_EQ(fromLocal({2024, 3, 31, 2, 30, 0, 0}) - fromLocal({2024, 3, 31, 1, 30, 0, 0}), std::chrono::hours(1));
+}
+
 TEST(LocalTime, InclusiveDaysTruncateTowardZero)
 {
     const Instant start = localMidnight(2023, 1, 1);

@@ -4,8 +4,10 @@
 #include <random>
 #include <thread>
 
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,9 @@ using namespace qc::prefs;
 using qc::test::StoreHarness;
 using qc::test::TempFolder;
 
+#ifndef _WIN32
 extern char **environ;
+#endif
 
 namespace {
 
@@ -190,12 +194,14 @@ TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
     EXPECT_FALSE(writeInt(h, "x", 1));
     EXPECT_FALSE(std::filesystem::exists(longFolder));
 
+#ifndef _WIN32 // std::filesystem could not clean it up there; tests/windows checks it
     // At exactly 260 characters it is created.
     const auto exact = tmp.path() / std::string(kMaxFolderPathLength - pathLength(tmp.path()) - 1, 'e');
     ASSERT_EQ(pathLength(exact), kMaxFolderPathLength);
     StoreHarness ok(exact);
     ASSERT_TRUE(ok.waitOpen());
     EXPECT_TRUE(writeInt(ok, "x", 1));
+#endif
 }
 
 // Fails the n-th step of every write (counting from 1), then behaves.
@@ -363,6 +369,7 @@ TEST(PreferencesStore, FlushOnDestructionFinishesPendingWrites)
     EXPECT_EQ(test::readText(tmp.path() / "preferences.json"), R"({"qada_counter.last":7})");
 }
 
+#ifndef _WIN32
 // A child process rewrites the store as fast as it can; killing it at random
 // moments must always leave a whole file, the old one or the new one.
 TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
@@ -403,5 +410,6 @@ TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
     ASSERT_TRUE(h.waitOpen());
     EXPECT_TRUE(temporaryFiles(tmp.path()).empty());
 }
+#endif
 
 } // namespace

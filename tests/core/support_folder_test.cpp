@@ -53,6 +53,7 @@ TEST(SubfolderPath, FallsBackFromCompanyToProductToExecutableName)
     EXPECT_EQ(subfolderPath(std::nullopt, "", "qada-counter"), std::filesystem::path("qada-counter"));
 }
 
+#ifndef _WIN32 // the Windows lookup has tests of its own, under tests/windows
 TEST(ApplicationSupportFolder, UsesXdgDataHomeAndTheCompiledNames)
 {
     const char *saved = std::getenv("XDG_DATA_HOME");
@@ -74,6 +75,7 @@ TEST(ApplicationSupportFolder, UsesXdgDataHomeAndTheCompiledNames)
     else
         ::unsetenv("XDG_DATA_HOME");
 }
+#endif
 
 TEST(PathLength, CountsCharactersNotBytes)
 {
