@@ -32,7 +32,6 @@ set(QADA_QML_FILES
   qada_calculator/widgets/AdvancedJumuahStep.qml
   qada_calculator/widgets/AdvancedRamadanStep.qml
   qada_calculator/widgets/AdvancedReviewStep.qml
-  qada_calculator/widgets/AdvancedEstimatorPlaceholder.qml
   qada_calculator/widgets/CalculatorTab.qml
   qada_calculator/widgets/PrayerCountRow.qml
   qada_calculator/widgets/QadaCalculatorDialog.qml

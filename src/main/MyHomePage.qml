@@ -19,12 +19,27 @@ Page {
         manualEntry.open()
     }
 
+    // A new calculator each time: its service and form input end when it
+    // closes. Only an accepted estimate reaches the counters.
     function _showQadaCalculator() {
-        calculatorPlaceholder.open()
+        const dialog = calculatorDialog.createObject(page)
+        dialog.closed.connect(dialog.destroy)
+        dialog.open()
+        return dialog
     }
 
+    // A new statistics dialog each time, so that its cards start afresh; it
+    // ends when it closes. The two totals are taken once, here.
     function _showAnalytics() {
-        analyticsPlaceholder.open()
+        const remaining = page.appState.totalRemainingText
+        const dialog = analyticsDialog.createObject(page, {
+            service: page.analyticsService,
+            totalRemaining: remaining,
+            totalGoal: page.analyticsService.totalGoalText(remaining)
+        })
+        dialog.closed.connect(dialog.destroy)
+        dialog.open()
+        return dialog
     }
 
     PrayerAnalyticsService {
@@ -144,21 +159,18 @@ Page {
         appState: page.appState
     }
 
-    Dialog {
-        id: calculatorPlaceholder
-        objectName: "calculatorPlaceholder"
-        title: "Qada Prayer Calculator"
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Close
+    Component {
+        id: calculatorDialog
+        QadaCalculatorDialog {
+            onEstimateAccepted: estimate => {
+                page.appState.applyQadaEstimate(estimate)
+                Snackbar.showSuccess("Qada estimate applied! Total: " + estimate.totalText + " prayers")
+            }
+        }
     }
 
-    Dialog {
-        id: analyticsPlaceholder
-        objectName: "analyticsPlaceholder"
-        title: "Prayer Analytics"
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Close
+    Component {
+        id: analyticsDialog
+        PrayerAnalyticsDialog {}
     }
 }

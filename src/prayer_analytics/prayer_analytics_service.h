@@ -44,6 +44,10 @@ public:
     // then taken at a second reading, as getSuggestedDailyPace does.
     Q_INVOKABLE double getSuggestedDailyPaceForSpan(const QString &remainingText, double secondsFromNow) const;
 
+    // The completions recorded so far plus `remainingText`, saturating: the whole
+    // goal of the statistics dialog.
+    Q_INVOKABLE QString totalGoalText(const QString &remainingText) const;
+
 signals:
     void changed();
 

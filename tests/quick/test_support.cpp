@@ -7,6 +7,7 @@
 
 #include "app_store.h"
 #include "clock.h"
+#include "estimation_rules.h"
 #include "local_time.h"
 
 QuickTestSupport::QuickTestSupport(QObject *parent)
@@ -81,4 +82,23 @@ QString QuickTestSupport::storeFileText()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+QadaEstimateValue QuickTestSupport::makeEstimate(const QString &countsJson, int dailyPace, const QString &method,
+                                                 const QString &metadataJson) const
+{
+    const auto counts = nlohmann::ordered_json::parse(countsJson.toStdString(), nullptr, false);
+    const auto metadata = nlohmann::ordered_json::parse(metadataJson.toStdString(), nullptr, false);
+    qc::QadaEstimate estimate;
+    if (counts.is_object()) {
+        for (const auto &[name, count] : counts.items())
+            estimate.prayerCounts.set(name, count.get<std::int64_t>());
+    }
+    estimate.dailyPace = dailyPace;
+    estimate.estimatedCompletionDate =
+        qc::completionDate(qc::totalOf(estimate.prayerCounts), estimate.dailyPace, qc::clock::now());
+    estimate.calculationMethod = method.toStdString();
+    if (metadata.is_object())
+        estimate.metadata = metadata;
+    return QadaEstimateValue(std::move(estimate));
 }

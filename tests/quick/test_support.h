@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "preferences_store.h"
+#include "qada_estimate_value.h"
 
 // What the screen tests need beyond QML: a clock they set, a store on a
 // temporary folder, and a look at the stored file.
@@ -29,6 +30,11 @@ public:
     Q_INVOKABLE void restartStore();
     Q_INVOKABLE void flushStore();
     Q_INVOKABLE QString storeFileText();
+
+    // An estimate with any content, calculated now: `countsJson` an object of
+    // prayer counts in its order, `metadataJson` an object kept as written.
+    Q_INVOKABLE QadaEstimateValue makeEstimate(const QString &countsJson, int dailyPace, const QString &method,
+                                               const QString &metadataJson) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;

@@ -18,7 +18,7 @@ TestCase {
             width: 900
             height: 800
             service: QadaCalculatorService {}
-            onEstimateComplete: function(estimate) { testCase.delivered.push(estimate) }
+            onEstimateComplete: estimate => testCase.delivered.push(estimate)
         }
     }
 

@@ -3,22 +3,75 @@ import QtQuick
 // The scenes that `make screenshots` renders: the stored data each starts
 // from, the window size, and the steps that bring the screen into view.
 QtObject {
-    readonly property var names: ["home", "home-narrow", "manual-entry"]
+    readonly property var names: ["home", "home-narrow", "manual-entry", "calculator-quick", "calculator-quick-narrow",
+        "calculator-result", "calculator-result-narrow", "calculator-result-end", "analytics", "analytics-estimates",
+        "analytics-monthly", "analytics-empty", "analytics-narrow", "analytics-clear", "analytics-picker"]
 
     // Written as text: the largest count is beyond what a JavaScript number holds.
     readonly property string countsStore: '{"qada_counter.daysRemaining":400,"qada_counter.prayer_Fajr":400,'
         + '"qada_counter.prayer_Dhuhr":372,"qada_counter.prayer_Asr":0,"qada_counter.prayer_Maghrib":1,'
         + '"qada_counter.prayer_Isha":9223372036854775807}'
 
+    // Some weeks of completions up to the scenes' present, 2025-12-14.
+    readonly property string analyticsStore: '{"qada_counter.prayer_Fajr":380,"qada_counter.prayer_Dhuhr":372,'
+        + '"qada_counter.prayer_Asr":375,"qada_counter.prayer_Maghrib":379,"qada_counter.prayer_Isha":377,'
+        + '"qada_counter.analytics_Fajr":"202511:14,202512:10","qada_counter.analytics_Dhuhr":"202511:16,202512:12",'
+        + '"qada_counter.analytics_Asr":"202511:12,202512:10","qada_counter.analytics_Maghrib":"202511:13,202512:8",'
+        + '"qada_counter.analytics_Isha":"202511:11,202512:10","qada_counter.analytics_daily_totals":'
+        + '"2025-11-20:20,2025-11-24:24,2025-11-28:22,2025-12-01:5,2025-12-03:6,2025-12-05:4,'
+        + '2025-12-08:7,2025-12-10:6,2025-12-12:8,2025-12-14:14"}'
+
     function storeFor(name) {
+        if (name === "analytics-empty")
+            return "{}"
+        if (name.startsWith("analytics"))
+            return analyticsStore
         return countsStore
     }
 
     function sizeFor(name) {
-        return name === "home-narrow" ? Qt.size(460, 760) : Qt.size(1000, 760)
+        return name.endsWith("-narrow") ? Qt.size(460, 760) : Qt.size(1000, 760)
     }
 
     function prepare(name, window, tools) {
+        if (name.startsWith("calculator-")) {
+            tools.find(window, "smartCalculatorButton").clicked()
+            if (name.startsWith("calculator-quick")) {
+                tools.find(window, "numberFieldInput").text = "2"
+                tools.find(window, "unitBox").currentIndex = 1
+                tools.find(window, "paceFieldInput").text = "7"
+            } else {
+                tools.find(window, "numberFieldInput").text = "365"
+                tools.find(window, "calculateQuickButton").clicked()
+                if (name === "calculator-result-end") {
+                    // Raised to the top and scrolled to the last card.
+                    tools.find(window, "estimateSheet")._fraction = 0.9
+                    const flick = tools.find(window, "sheetBody").contentItem
+                    window.frameSwapped.connect(() => {
+                        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+                    })
+                }
+            }
+        }
+        if (name.startsWith("analytics")) {
+            tools.find(window, "viewAnalyticsButton").clicked()
+            // Down to a section or to the monthly card, once the column has its height.
+            const flick = tools.find(window, "analyticsScroll").contentItem
+            const section = tools.find(window, name === "analytics-empty" ? "paceSection" : "estimatesSection")
+            if (name === "analytics-estimates" || name === "analytics-empty") {
+                window.frameSwapped.connect(() => {
+                    flick.contentY = section.mapToItem(flick.contentItem, 0, 0).y - 16
+                })
+            } else if (name === "analytics-monthly") {
+                window.frameSwapped.connect(() => {
+                    flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+                })
+            }
+        }
+        if (name === "analytics-clear")
+            tools.find(window, "clearAnalyticsButton").clicked()
+        if (name === "analytics-picker")
+            tools.find(window, "monthPickerButton").clicked()
         if (name === "manual-entry") {
             tools.find(window, "manualEntryButton").clicked()
             tools.find(window, "daysFieldInput").text = "40"

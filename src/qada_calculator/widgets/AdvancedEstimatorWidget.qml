@@ -9,9 +9,11 @@ import QadaCounter
 Pane {
     id: widget
 
-    // The dialog's calculator, and where a finished estimate goes.
+    objectName: "advancedEstimator"
+
+    // The dialog's calculator; a finished estimate goes out through estimateComplete.
     required property QadaCalculatorService service
-    property var onEstimateComplete: function(estimate) {}
+    signal estimateComplete(qadaEstimate estimate)
 
     readonly property var _stepTitles: ["Baseline Duration", "Jumu'ah Attendance", "Partial Consistency",
         "Ramadan Exceptions", "Review & Calculate"]
@@ -99,7 +101,7 @@ Pane {
         const estimate = widget.service.calculateAdvanced(widget._startDate, widget._endDate, widget._attendedJumuah,
                                                           widget._averageWeeklyPrayers,
                                                           widget._consistentRamadanYears, widget._dailyPace)
-        widget.onEstimateComplete(estimate)
+        widget.estimateComplete(estimate)
     }
 
     ColumnLayout {

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QadaCounter
+
+// Asks before all statistics are erased. "Clear" only reports the choice;
+// whoever opened the dialog does the clearing.
+Dialog {
+    id: dialog
+
+    signal clearConfirmed()
+
+    objectName: "clearAnalyticsDialog"
+    title: "Clear Analytics Data"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(420, (parent ? parent.width : 420) - 48)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    topPadding: 16
+
+    background: Rectangle {
+        radius: 28
+        color: Theme.surfaceContainerHigh
+    }
+
+    header: Label {
+        text: dialog.title
+        padding: 24
+        bottomPadding: 0
+        color: Theme.onSurface
+        font.pixelSize: 24
+        background: null
+    }
+
+    Overlay.modal: Rectangle { color: Theme.scrim }
+
+    contentItem: Column {
+        Label {
+            objectName: "clearAnalyticsText"
+            width: parent.width
+            text: "Are you sure you want to clear all prayer analytics data? This action cannot be undone."
+            color: Theme.onSurfaceVariant
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        background: null
+        padding: 16
+        spacing: 8
+
+        TextButton {
+            objectName: "clearAnalyticsCancel"
+            text: "Cancel"
+            onClicked: dialog.close()
+        }
+
+        TextButton {
+            objectName: "clearAnalyticsConfirm"
+            text: "Clear"
+            tone: Theme.red
+            onClicked: dialog.clearConfirmed()
+        }
+    }
+}

@@ -1,0 +1,322 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// The goal and pace panel of the statistics dialog: progress towards the whole
+// goal, the recent paces and their trend, how long the rest takes at each pace,
+// and the daily paces that would finish in six months or a year. The figures
+// come from PaceAnalytics; this file only lays them out.
+SurfaceCard {
+    id: panel
+
+    required property PrayerAnalyticsService service
+    // Fixed by the dialog when it opens.
+    required property string totalRemaining
+    required property string totalGoal
+
+    objectName: "paceAnalyticsWidget"
+    color: Theme.surfaceContainerHigh
+    radius: 16
+
+    readonly property PaceAnalytics figures: paceFigures
+
+    PaceAnalytics {
+        id: paceFigures
+        service: panel.service
+        totalRemaining: panel.totalRemaining
+        totalGoal: panel.totalGoal
+    }
+
+    function _toneColor(tone) {
+        switch (tone) {
+        case PaceAnalytics.Green: return Theme.green
+        case PaceAnalytics.Orange: return Theme.orange
+        case PaceAnalytics.Red: return Theme.red
+        default: return Theme.blue
+        }
+    }
+
+    function _getTrendText(kind, trend) {
+        switch (kind) {
+        case PaceAnalytics.Rising:
+            return "You're speeding up! (+" + Format.oneDecimal(trend) + " prayers/day)"
+        case PaceAnalytics.Falling:
+            return "You're slowing down (" + Format.oneDecimal(trend) + " prayers/day)"
+        default:
+            return "Your pace is steady"
+        }
+    }
+
+    function _durationText(estimate) {
+        return Format.oneDecimal(estimate.value) + (estimate.inYears ? " years" : " months")
+    }
+
+    function _dailyText(window) {
+        return Format.oneDecimal(paceFigures.paces[window].daily) + "/day"
+    }
+
+    function _weeklyText(window) {
+        return Format.oneDecimal(paceFigures.paces[window].weekly) + "/week"
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 16
+
+        SectionHeading {
+            objectName: "paceHeading"
+            text: "Goal Progress & Pace Analysis"
+            iconName: "timeline"
+            fontSize: 18
+            maximumLineCount: 2
+            Layout.fillWidth: true
+        }
+
+        // Progress towards the whole goal.
+        ColumnLayout {
+            objectName: "progressSection"
+            spacing: 12
+            Layout.fillWidth: true
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label {
+                    text: "Current Progress"
+                    color: Theme.onSurface
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    Layout.fillWidth: true
+                }
+
+                Pill {
+                    objectName: "progressPercent"
+                    text: Format.oneDecimal(paceFigures.progressPercent) + "%"
+                    bold: true
+                    fontSize: 14
+                    color: Theme.tint(Theme.primary, 0.18)
+                    textColor: Theme.primary
+                }
+            }
+
+            ProgressBar {
+                id: progressBar
+                objectName: "progressBar"
+                from: 0
+                to: 1
+                value: paceFigures.progressPercent / 100
+                Layout.fillWidth: true
+                Accessible.name: "Current Progress"
+
+                background: Rectangle {
+                    implicitHeight: 8
+                    radius: 4
+                    color: Theme.surfaceContainerHighest
+                }
+                contentItem: Item {
+                    implicitHeight: 8
+                    Rectangle {
+                        width: progressBar.visualPosition * parent.width
+                        height: parent.height
+                        radius: 4
+                        color: Theme.primary
+                    }
+                }
+            }
+
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+
+                StatChip {
+                    objectName: "completedChip"
+                    iconName: "check"
+                    value: paceFigures.completed
+                    label: "Completed"
+                    tone: Theme.green
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                StatChip {
+                    objectName: "remainingChip"
+                    iconName: "radio_button_unchecked"
+                    value: panel.totalRemaining
+                    label: "Remaining"
+                    tone: Theme.primary
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                StatChip {
+                    objectName: "totalGoalChip"
+                    iconName: "flag"
+                    value: panel.totalGoal
+                    label: "Total Goal"
+                    tone: Theme.tertiary
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+        }
+
+        SectionDivider {}
+
+        // The paces and where they are heading.
+        ColumnLayout {
+            objectName: "paceSection"
+            spacing: 12
+            Layout.fillWidth: true
+
+            SectionHeading {
+                text: "Pace Analysis"
+                iconName: "speed"
+                Layout.fillWidth: true
+            }
+
+            // Three fixed cards rather than a Repeater: their figures change on
+            // every notification, their number never.
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+
+                PaceCard {
+                    objectName: "paceCard_week"
+                    label: "Last 7 Days"
+                    tone: Theme.blue
+                    dailyText: panel._dailyText(0)
+                    weeklyText: panel._weeklyText(0)
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                PaceCard {
+                    objectName: "paceCard_month"
+                    label: "Last 30 Days"
+                    tone: Theme.green
+                    dailyText: panel._dailyText(1)
+                    weeklyText: panel._weeklyText(1)
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                PaceCard {
+                    objectName: "paceCard_allTime"
+                    label: "All Time"
+                    tone: Theme.orange
+                    dailyText: panel._dailyText(2)
+                    weeklyText: panel._weeklyText(2)
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+
+            ToneBox {
+                objectName: "trendBox"
+                tone: paceFigures.trendKind === PaceAnalytics.Rising ? Theme.green
+                    : paceFigures.trendKind === PaceAnalytics.Falling ? Theme.red : Theme.orange
+                iconName: paceFigures.trendKind === PaceAnalytics.Rising ? "trending_up"
+                        : paceFigures.trendKind === PaceAnalytics.Falling ? "trending_down" : "trending_flat"
+                text: panel._getTrendText(paceFigures.trendKind, paceFigures.trend)
+                Layout.fillWidth: true
+            }
+        }
+
+        SectionDivider {}
+
+        // How long the rest takes at each pace.
+        ColumnLayout {
+            objectName: "estimatesSection"
+            spacing: 10
+            Layout.fillWidth: true
+
+            SectionHeading {
+                text: "Completion Estimates"
+                iconName: "timeline"
+                Layout.fillWidth: true
+            }
+
+            EstimateRow {
+                objectName: "estimateRow_0"
+                visible: paceFigures.estimates[0].shown
+                iconName: "calendar_month"
+                label: "At last week's pace"
+                duration: panel._durationText(paceFigures.estimates[0])
+                Layout.fillWidth: true
+            }
+            EstimateRow {
+                objectName: "estimateRow_1"
+                visible: paceFigures.estimates[1].shown
+                iconName: "calendar_today"
+                label: "At last month's pace"
+                duration: panel._durationText(paceFigures.estimates[1])
+                Layout.fillWidth: true
+            }
+            EstimateRow {
+                objectName: "estimateRow_2"
+                visible: paceFigures.estimates[2].shown
+                iconName: "trending_up"
+                label: "At current average pace"
+                duration: panel._durationText(paceFigures.estimates[2])
+                Layout.fillWidth: true
+            }
+
+            ToneBox {
+                objectName: "noEstimatesBox"
+                visible: !paceFigures.hasEstimates
+                tone: Theme.orange
+                iconName: "info"
+                text: "Start completing prayers to see completion estimates"
+                Layout.fillWidth: true
+            }
+        }
+
+        SectionDivider {}
+
+        // Daily paces that would finish in six months or a year.
+        ColumnLayout {
+            objectName: "suggestionsSection"
+            spacing: 12
+            Layout.fillWidth: true
+
+            SectionHeading {
+                text: "Recommended Pace"
+                iconName: "lightbulb"
+                Layout.fillWidth: true
+            }
+
+            ToneBox {
+                objectName: "congratulationBox"
+                visible: paceFigures.goalReached
+                tone: Theme.green
+                iconName: "celebration"
+                text: "🎉 Congratulations! You've reached your goal!"
+                bold: true
+                Layout.fillWidth: true
+            }
+
+            RowLayout {
+                visible: !paceFigures.goalReached
+                spacing: 8
+                Layout.fillWidth: true
+
+                SuggestionCard {
+                    objectName: "suggestion_sixMonths"
+                    label: "To finish in 6 months"
+                    paceText: Format.oneDecimal(paceFigures.suggestions[0].pace) + " prayers/day"
+                    tone: panel._toneColor(paceFigures.suggestions[0].tone)
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                }
+                SuggestionCard {
+                    objectName: "suggestion_oneYear"
+                    label: "To finish in 1 year"
+                    paceText: Format.oneDecimal(paceFigures.suggestions[1].pace) + " prayers/day"
+                    tone: panel._toneColor(paceFigures.suggestions[1].tone)
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import QadaCounter
+
+// One pace: the label in the card's colour, the daily value in bold and the
+// weekly value in small type.
+Rectangle {
+    id: card
+
+    property string label
+    property string dailyText
+    property string weeklyText
+    property color tone: Theme.blue
+
+    implicitWidth: 96
+    implicitHeight: column.implicitHeight + 24
+    radius: 12
+    color: Theme.tint(card.tone, 0.12)
+    border.width: 1
+    border.color: Theme.tint(card.tone, 0.3)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: card.label + ": " + card.dailyText + ", " + card.weeklyText
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 12
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 4
+
+        Text {
+            text: card.label
+            color: card.tone
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+
+        Text {
+            objectName: "daily"
+            text: card.dailyText
+            color: Theme.onSurface
+            font.pixelSize: 18
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+
+        Text {
+            objectName: "weekly"
+            text: card.weeklyText
+            color: Theme.onSurfaceVariant
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+    }
+}

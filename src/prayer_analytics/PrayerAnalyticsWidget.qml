@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// The monthly statistics card: one month's completions in all and per prayer,
+// how they compare with five prayers a day, and the best prayer. The month is
+// stepped with the chevrons or picked from a calendar; the statistics can be
+// erased after a confirmation. The figures come from MonthlyAnalytics.
+SurfaceCard {
+    id: card
+
+    required property PrayerAnalyticsService service
+
+    objectName: "prayerAnalyticsWidget"
+    color: Theme.surfaceContainerHigh
+    radius: 16
+
+    readonly property MonthlyAnalytics stats: monthStats
+
+    MonthlyAnalytics {
+        id: monthStats
+        service: card.service
+    }
+
+    function _showMonthPicker() {
+        const today = monthStats.today()
+        monthPicker.lastDate = today
+        monthPicker.today = today
+        // The picker clamps a month outside its range to the nearest end.
+        monthPicker.initialDate = monthStats.selectedDate()
+        monthPicker.open()
+    }
+
+    function _showClearDataDialog() {
+        clearDialog.open()
+    }
+
+    function _clearData() {
+        card.service.clearAllData()
+        clearDialog.close()
+        Snackbar.show("Analytics data cleared")
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        RowLayout {
+            spacing: 0
+            Layout.fillWidth: true
+
+            Label {
+                objectName: "monthlyHeading"
+                text: "Prayer Analytics"
+                color: Theme.onSurface
+                font.pixelSize: 18
+                font.bold: true
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+
+            IconButton {
+                objectName: "previousMonthButton"
+                iconName: "chevron_left"
+                text: "Previous Month"
+                onClicked: monthStats.showPreviousMonth()
+            }
+
+            TextButton {
+                objectName: "monthPickerButton"
+                text: monthStats.shortTitle
+                leftPadding: 8
+                rightPadding: 8
+                Accessible.name: monthStats.shortTitle + ", choose a month"
+                onClicked: card._showMonthPicker()
+            }
+
+            IconButton {
+                objectName: "nextMonthButton"
+                iconName: "chevron_right"
+                text: "Next Month"
+                enabled: monthStats.nextEnabled
+                onClicked: monthStats.showNextMonth()
+            }
+        }
+
+        Label {
+            objectName: "monthTitle"
+            text: monthStats.title
+            color: Theme.primary
+            font.pixelSize: 16
+            font.weight: Font.Medium
+        }
+
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            SummaryRow {
+                objectName: "totalPrayersRow"
+                label: "Total Prayers"
+                value: monthStats.totalText + " prayers"
+                Layout.fillWidth: true
+            }
+            SummaryRow {
+                objectName: "completionRow"
+                label: "Completion"
+                value: Format.oneDecimal(monthStats.completionPercent) + "%"
+                Layout.fillWidth: true
+            }
+            SummaryRow {
+                objectName: "bestPrayerRow"
+                label: "Best Prayer"
+                value: monthStats.bestPrayer
+                Layout.fillWidth: true
+            }
+        }
+
+        SectionDivider {}
+
+        Label {
+            text: "Individual Prayer Stats"
+            color: Theme.onSurface
+            font.pixelSize: 16
+            font.bold: true
+            Accessible.role: Accessible.Heading
+        }
+
+        ColumnLayout {
+            spacing: 10
+            Layout.fillWidth: true
+
+            Repeater {
+                model: monthStats.prayerNames
+
+                PrayerStatRow {
+                    required property string modelData
+                    required property int index
+                    objectName: "prayerStat_" + modelData
+                    prayerName: modelData
+                    countText: monthStats.countTexts[index]
+                    prayerColor: PrayerPalette.colorOf(modelData)
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        TextButton {
+            objectName: "clearAnalyticsButton"
+            text: "Clear Analytics Data"
+            iconName: "delete"
+            tone: Theme.red
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            onClicked: card._showClearDataDialog()
+        }
+    }
+
+    DatePickerDialog {
+        id: monthPicker
+        objectName: "monthPicker"
+        firstDate: monthStats.earliestPickableDate()
+        startInYearMode: true
+        onPicked: (year, month, day) => monthStats.selectMonth(year, month)
+    }
+
+    ClearAnalyticsDialog {
+        id: clearDialog
+        onClearConfirmed: card._clearData()
+    }
+}

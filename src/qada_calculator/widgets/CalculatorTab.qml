@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QadaCounter
+
+// A tab with its icon above its label, in the primary colour while selected.
+TabButton {
+    id: tab
+
+    property string iconName
+
+    implicitHeight: 64
+    topPadding: 10
+    bottomPadding: 10
+    font.pixelSize: 14
+    font.weight: Font.Medium
+    font.capitalization: Font.MixedCase
+
+    Accessible.name: tab.text
+
+    contentItem: Column {
+        spacing: 2
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: tab.iconName
+            color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+        }
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: tab.text
+            font: tab.font
+            color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+        }
+    }
+}

@@ -1,0 +1,269 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// The result of one calculation, in a draggable sheet over the calculator.
+// "Use This Estimate" closes the sheet and then reports the estimate; every
+// other way out only closes it.
+BottomSheet {
+    id: sheet
+
+    property qadaEstimate estimate
+    // Set by the first press: a second one while the sheet slides away must
+    // not deliver the estimate again.
+    property bool _used: false
+
+    signal useEstimate(qadaEstimate estimate)
+
+    objectName: "estimateSheet"
+    initialFraction: 0.7
+    minFraction: 0.5
+    maxFraction: 0.9
+
+    function _useEstimate() {
+        if (sheet._used)
+            return
+        sheet._used = true
+        const chosen = sheet.estimate
+        sheet.close()
+        sheet.useEstimate(chosen)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            Layout.leftMargin: 24
+            Layout.rightMargin: 12
+            spacing: 12
+
+            Icon {
+                name: "bar_chart"
+                color: Theme.primary
+            }
+
+            Label {
+                objectName: "sheetTitle"
+                Layout.fillWidth: true
+                text: "Your Qada Estimate"
+                color: Theme.onSurface
+                font.pixelSize: 22
+                elide: Text.ElideRight
+            }
+
+            IconButton {
+                objectName: "sheetCloseButton"
+                text: "Close"
+                iconName: "close"
+                onClicked: sheet.close()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: Theme.outlineVariant
+        }
+
+        ScrollView {
+            id: scroll
+            objectName: "sheetBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
+
+            Column {
+                id: body
+                width: scroll.availableWidth
+                padding: 16
+                spacing: 12
+
+                readonly property real innerWidth: width - 2 * padding
+
+                SurfaceCard {
+                    objectName: "totalCard"
+                    width: body.innerWidth
+                    color: Theme.primaryContainer
+                    padding: 20
+
+                    Row {
+                        spacing: 16
+
+                        Icon {
+                            name: "mosque"
+                            size: 48
+                            color: Theme.onPrimaryContainer
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+
+                            Label {
+                                objectName: "totalText"
+                                text: sheet.estimate.totalText
+                                color: Theme.onPrimaryContainer
+                                font.pixelSize: 36
+                                font.bold: true
+                            }
+
+                            Label {
+                                text: "Total Missed Prayers"
+                                color: Theme.onPrimaryContainer
+                                font.pixelSize: 14
+                            }
+                        }
+                    }
+                }
+
+                Label {
+                    topPadding: 8
+                    text: "Breakdown by Prayer"
+                    color: Theme.onSurface
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+
+                Repeater {
+                    objectName: "breakdown"
+                    model: sheet.estimate.prayerNames
+
+                    PrayerCountRow {
+                        required property int index
+                        required property string modelData
+                        width: body.innerWidth
+                        prayerName: modelData
+                        countText: sheet.estimate.countTexts[index]
+                    }
+                }
+
+                SurfaceCard {
+                    objectName: "completionCard"
+                    width: body.innerWidth
+                    color: Theme.surfaceContainerHigh
+
+                    Column {
+                        width: parent.width
+                        spacing: 8
+
+                        Row {
+                            spacing: 8
+
+                            Icon {
+                                name: "schedule"
+                                color: Theme.primary
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+
+                            Label {
+                                text: "Completion Estimate"
+                                color: Theme.onSurface
+                                font.pixelSize: 16
+                                font.bold: true
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+
+                        Label {
+                            objectName: "dailyPaceText"
+                            text: "Daily pace: " + sheet.estimate.dailyPaceText + " prayers"
+                            color: Theme.onSurface
+                            font.pixelSize: 14
+                        }
+
+                        Label {
+                            objectName: "estimatedDaysText"
+                            text: "Estimated days: " + sheet.estimate.estimatedDaysText
+                            color: Theme.onSurface
+                            font.pixelSize: 14
+                        }
+
+                        Label {
+                            objectName: "targetDateText"
+                            text: "Target date: " + sheet.estimate.targetDateText
+                            color: Theme.onSurface
+                            font.pixelSize: 14
+                        }
+
+                        Label {
+                            objectName: "completionNote"
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            topPadding: 4
+                            text: "💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!"
+                            color: Theme.onSurfaceVariant
+                            font.pixelSize: 12
+                            font.italic: true
+                        }
+                    }
+                }
+
+                SurfaceCard {
+                    objectName: "methodCard"
+                    width: body.innerWidth
+                    color: Theme.surfaceContainerHigh
+
+                    Column {
+                        width: parent.width
+                        spacing: 6
+
+                        Label {
+                            text: "Calculation Method"
+                            color: Theme.onSurface
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
+
+                        Label {
+                            objectName: "methodText"
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            text: sheet.estimate.calculationMethod === "quick_start"
+                                  ? "Quick Start (Simple estimation)"
+                                  : "Advanced Estimator (Detailed calculation)"
+                            color: Theme.onSurface
+                            font.pixelSize: 14
+                        }
+
+                        Label {
+                            objectName: "calculatedAtText"
+                            visible: sheet.estimate.hasMetadata
+                            text: "Calculated: " + sheet.estimate.calculatedAtText
+                            color: Theme.onSurfaceVariant
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            Layout.bottomMargin: 12
+            spacing: 4
+
+            FilledButton {
+                objectName: "useEstimateButton"
+                Layout.fillWidth: true
+                implicitHeight: 48
+                text: "Use This Estimate"
+                iconName: "check"
+                onClicked: sheet._useEstimate()
+            }
+
+            TextButton {
+                objectName: "recalculateButton"
+                Layout.fillWidth: true
+                text: "Recalculate"
+                onClicked: sheet.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,267 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QadaCounter
+
+// The quick form: a period in days or years and an optional daily pace, with a
+// live preview. The figures come from QuickStartForm; this file only lays out.
+Item {
+    id: root
+
+    // The calculator of the dialog that holds this form.
+    property QadaCalculatorService service
+    readonly property QuickStartForm form: quickForm
+
+    // A finished estimate; the form neither closes anything nor clears its input.
+    signal estimateComplete(qadaEstimate estimate)
+
+    implicitHeight: content.implicitHeight + 2 * content.y
+
+    function _calculateEstimate() {
+        if (!quickForm.hasDays) {
+            Snackbar.show("Please enter a valid number of days")
+            return
+        }
+        const estimate = quickForm.calculate(root.service)
+        if (estimate.valid)
+            root.estimateComplete(estimate)
+    }
+
+    QuickStartForm {
+        id: quickForm
+        numberText: numberField.text
+        paceText: paceField.text
+        selectedUnit: Math.max(0, unitBox.currentIndex)
+    }
+
+    Column {
+        id: content
+        y: 24
+        width: Math.min(root.width - 32, 720)
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 16
+
+        Column {
+            width: parent.width
+            spacing: 4
+
+            Row {
+                spacing: 8
+
+                Icon {
+                    name: "bolt"
+                    size: 28
+                    color: Theme.primary
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+
+                Label {
+                    objectName: "quickStartTitle"
+                    text: "Quick Start"
+                    color: Theme.onSurface
+                    font.pixelSize: 24
+                    font.bold: true
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+
+            Label {
+                objectName: "quickStartSubtitle"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Simple & fast estimation for getting started"
+                color: Theme.onSurfaceVariant
+                font.pixelSize: 14
+            }
+        }
+
+        Label {
+            objectName: "periodTitle"
+            topPadding: 8
+            text: "Period of Inconsistency"
+            color: Theme.onSurface
+            font.pixelSize: 16
+            font.weight: Font.Medium
+        }
+
+        Row {
+            id: periodRow
+            width: parent.width
+            spacing: 12
+
+            OutlinedTextField {
+                id: numberField
+                objectName: "numberField"
+                width: Math.round((periodRow.width - periodRow.spacing) * 2 / 3)
+                label: "Enter number"
+                iconName: "calendar_today"
+                digitsOnly: true
+                labelBackground: Theme.surface
+                onAccepted: root._calculateEstimate()
+            }
+
+            ComboBox {
+                id: unitBox
+                objectName: "unitBox"
+                width: periodRow.width - numberField.width - periodRow.spacing
+                height: 56
+                topInset: 0
+                bottomInset: 0
+                model: ["Days", "Years"]
+                currentIndex: 0
+                Accessible.name: "Unit"
+
+                contentItem: Label {
+                    leftPadding: 16
+                    rightPadding: unitBox.indicator.width + 8
+                    text: unitBox.displayText
+                    color: Theme.onSurface
+                    font.pixelSize: 16
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+
+                indicator: Icon {
+                    x: unitBox.width - width - 12
+                    y: (unitBox.height - height) / 2
+                    name: unitBox.popup.visible ? "arrow_drop_up" : "arrow_drop_down"
+                    color: Theme.onSurfaceVariant
+                }
+
+                background: Rectangle {
+                    implicitHeight: 56
+                    radius: 4
+                    color: "transparent"
+                    border.width: unitBox.activeFocus ? 2 : 1
+                    border.color: unitBox.activeFocus ? Theme.primary : Theme.outline
+                }
+            }
+        }
+
+        InfoBox {
+            objectName: "totalDaysBox"
+            width: parent.width
+            visible: quickForm.hasDays
+            tone: Theme.primary
+            iconName: "info"
+            text: "≈ " + quickForm.totalDaysText + " days total"
+        }
+
+        Label {
+            objectName: "paceTitle"
+            topPadding: 8
+            text: "Daily Pace (Optional)"
+            color: Theme.onSurface
+            font.pixelSize: 16
+            font.weight: Font.Medium
+        }
+
+        Row {
+            id: paceRow
+            width: parent.width
+            spacing: 12
+
+            OutlinedTextField {
+                id: paceField
+                objectName: "paceField"
+                width: Math.round((paceRow.width - paceRow.spacing) * 2 / 3)
+                label: "Prayers per day"
+                supportingText: "How many qada prayers daily?"
+                iconName: "speed"
+                digitsOnly: true
+                labelBackground: Theme.surface
+                text: "5"
+                onAccepted: root._calculateEstimate()
+            }
+
+            // The effective pace, clamped, beside what was typed.
+            Rectangle {
+                objectName: "paceChip"
+                readonly property string text: chipLabel.text
+                y: (56 - height) / 2
+                width: chipLabel.implicitWidth + 32
+                height: 32
+                radius: 8
+                color: Theme.secondaryContainer
+                Accessible.role: Accessible.StaticText
+                Accessible.name: chipLabel.text
+
+                Label {
+                    id: chipLabel
+                    anchors.centerIn: parent
+                    text: quickForm.dailyPace + " prayers/day"
+                    color: Theme.onSecondaryContainer
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                }
+            }
+        }
+
+        SurfaceCard {
+            objectName: "previewBox"
+            width: parent.width
+            visible: quickForm.hasDays
+            color: Theme.surfaceContainerHigh
+
+            Column {
+                width: parent.width
+                spacing: 8
+
+                Label {
+                    text: "Quick Estimate Preview"
+                    color: Theme.onSurface
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+
+                Label {
+                    objectName: "previewTotal"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: "Total missed prayers: " + quickForm.totalPrayersText
+                    color: Theme.onSurface
+                    font.pixelSize: 14
+                }
+
+                Label {
+                    objectName: "previewEach"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: "Each prayer type: " + quickForm.totalDaysText
+                    color: Theme.onSurface
+                    font.pixelSize: 14
+                }
+
+                Label {
+                    objectName: "previewCompletion"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: "Estimated completion: " + quickForm.completionDaysText + " days"
+                    color: Theme.onSurface
+                    font.pixelSize: 14
+                }
+
+                Label {
+                    objectName: "previewNote"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    topPadding: 4
+                    text: "💡 You can refine individual counts after calculation"
+                    color: Theme.onSurfaceVariant
+                    font.pixelSize: 12
+                    font.italic: true
+                }
+            }
+        }
+
+        FilledButton {
+            objectName: "calculateQuickButton"
+            width: parent.width
+            implicitHeight: 48
+            text: "Calculate Quick Estimate"
+            iconName: "calculate"
+            enabled: quickForm.hasDays
+            onClicked: root._calculateEstimate()
+        }
+    }
+}
