@@ -5,7 +5,8 @@ import QtQuick
 QtObject {
     readonly property var names: ["home", "home-narrow", "manual-entry", "calculator-quick", "calculator-quick-narrow",
         "calculator-result", "calculator-result-narrow", "calculator-result-end", "analytics", "analytics-estimates",
-        "analytics-monthly", "analytics-empty", "analytics-narrow", "analytics-clear", "analytics-picker"]
+        "analytics-monthly", "analytics-empty", "analytics-narrow", "analytics-clear", "analytics-picker",
+        "advanced-step1", "advanced-step4", "advanced-review"]
 
     // Written as text: the largest count is beyond what a JavaScript number holds.
     readonly property string countsStore: '{"qada_counter.daysRemaining":400,"qada_counter.prayer_Fajr":400,'
@@ -34,6 +35,21 @@ QtObject {
     }
 
     function prepare(name, window, tools) {
+        if (name.startsWith("advanced-")) {
+            tools.find(window, "smartCalculatorButton").clicked()
+            tools.find(window, "calculatorTabs").currentIndex = 1
+            const widget = tools.find(window, "advancedEstimator")
+            if (name === "advanced-step4") {
+                widget._toggleYear(2021, true)
+                widget._toggleYear(2023, true)
+                widget._currentStep = 3
+            }
+            if (name === "advanced-review") {
+                widget._setWeekly(0, 3)
+                widget._toggleYear(2023, true)
+                widget._currentStep = 4
+            }
+        }
         if (name.startsWith("calculator-")) {
             tools.find(window, "smartCalculatorButton").clicked()
             if (name.startsWith("calculator-quick")) {
