@@ -28,18 +28,16 @@ Page {
         return dialog
     }
 
-    // A new statistics dialog each time, so that its cards start afresh; it
-    // ends when it closes. The two totals are taken once, here.
+    // A new statistics dialog each time, open from the start, so that its cards
+    // start afresh; it ends when it closes. The two totals are taken once, here.
     function _showAnalytics() {
         const remaining = page.appState.totalRemainingText
-        const dialog = analyticsDialog.createObject(page, {
+        return analyticsDialog.createObject(page, {
             service: page.analyticsService,
             totalRemaining: remaining,
-            totalGoal: page.analyticsService.totalGoalText(remaining)
+            totalGoal: page.analyticsService.totalGoalText(remaining),
+            visible: true
         })
-        dialog.closed.connect(dialog.destroy)
-        dialog.open()
-        return dialog
     }
 
     PrayerAnalyticsService {

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -19,8 +18,6 @@ SurfaceCard {
     objectName: "paceAnalyticsWidget"
     color: Theme.surfaceContainerHigh
     radius: 16
-
-    readonly property PaceAnalytics figures: paceFigures
 
     PaceAnalytics {
         id: paceFigures

@@ -72,10 +72,15 @@ Dialog {
         }
     }
 
-    contentItem: ScrollView {
+    // Made for one opening (see MyHomePage._showAnalytics): it goes with its
+    // cards when it closes.
+    onClosed: dialog.destroy()
+
+    ScrollView {
         id: scroll
         objectName: "analyticsScroll"
-        contentWidth: availableWidth
+        anchors.fill: parent
+        contentWidth: scroll.availableWidth
         clip: true
 
         ColumnLayout {

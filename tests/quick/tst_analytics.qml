@@ -433,7 +433,7 @@ TestCase {
 
     // Scrolls the dialog's column so that `item` is in view.
     function scrollTo(dialog, item) {
-        const flick = dialog.contentItem.contentItem
+        const flick = find(dialog.contentItem, "analyticsScroll").contentItem
         flick.contentY = Math.min(item.mapToItem(flick.contentItem, 0, 0).y,
                                   Math.max(0, flick.contentHeight - flick.height))
         waitForRendering(dialog.contentItem)
