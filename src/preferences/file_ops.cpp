@@ -18,6 +18,18 @@ namespace qc::prefs {
 
 namespace {
 
+// A folder that already exists, or appeared meanwhile, counts as created.
+bool createFolders(const std::filesystem::path &path, std::string &error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec && !std::filesystem::is_directory(path)) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
 #ifdef _WIN32
 
 std::string windowsError(DWORD code)
@@ -96,13 +108,7 @@ public:
 
     bool createDirectories(const std::filesystem::path &path, std::string &error) override
     {
-        std::error_code ec;
-        std::filesystem::create_directories(path, ec);
-        if (ec && !std::filesystem::is_directory(path)) {
-            error = ec.message();
-            return false;
-        }
-        return true;
+        return createFolders(path, error);
     }
 
     std::vector<std::string> listNames(const std::filesystem::path &folder) override
@@ -256,13 +262,7 @@ public:
 
     bool createDirectories(const std::filesystem::path &path, std::string &error) override
     {
-        std::error_code ec;
-        std::filesystem::create_directories(path, ec);
-        if (ec && !std::filesystem::is_directory(path)) {
-            error = ec.message();
-            return false;
-        }
-        return true;
+        return createFolders(path, error);
     }
 
     std::vector<std::string> listNames(const std::filesystem::path &folder) override

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forwarding_file_ops.h"
 #include "test_support.h"
 
 using namespace qc;
@@ -205,7 +206,7 @@ TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
 }
 
 // Fails the n-th step of every write (counting from 1), then behaves.
-class FailingFileOps final : public FileOps {
+class FailingFileOps final : public test::ForwardingFileOps {
 public:
     explicit FailingFileOps(int failAt)
         : m_failAt(failAt)
@@ -214,41 +215,33 @@ public:
     void failAt(int step) { m_failAt = step; }
     void heal() { m_failAt = 0; }
 
-    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
-    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
-    bool createDirectories(const std::filesystem::path &p, std::string &e) override
-    {
-        return m_real->createDirectories(p, e);
-    }
-    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
-    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
 
     bool createNew(const std::filesystem::path &p, std::string &e) override
     {
         m_step = 0;
-        return fails(e) ? false : m_real->createNew(p, e);
+        return fails(e) ? false : ForwardingFileOps::createNew(p, e);
     }
     std::size_t write(std::string_view data, std::string &e) override
     {
         if (fails(e)) // a full disk: only half of it gets there
-            return m_real->write(data.substr(0, data.size() / 2), e);
-        return m_real->write(data, e);
+            return ForwardingFileOps::write(data.substr(0, data.size() / 2), e);
+        return ForwardingFileOps::write(data, e);
     }
-    bool syncFile(std::string &e) override { return fails(e) ? false : m_real->syncFile(e); }
+    bool syncFile(std::string &e) override { return fails(e) ? false : ForwardingFileOps::syncFile(e); }
     bool close(std::string &e) override
     {
         const bool failing = fails(e);
         std::string ignored;
-        const bool ok = m_real->close(ignored);
+        const bool ok = ForwardingFileOps::close(ignored);
         return !failing && ok;
     }
     bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
     {
-        return fails(e) ? false : m_real->replace(a, b, e);
+        return fails(e) ? false : ForwardingFileOps::replace(a, b, e);
     }
     bool syncFolder(const std::filesystem::path &f, std::string &e) override
     {
-        return fails(e) ? false : m_real->syncFolder(f, e);
+        return fails(e) ? false : ForwardingFileOps::syncFolder(f, e);
     }
 
     static constexpr int kSteps = 6;
@@ -262,7 +255,6 @@ private:
         return true;
     }
 
-    std::shared_ptr<FileOps> m_real = systemFileOps();
     std::atomic<int> m_failAt;
     int m_step = 0;
 };
@@ -295,35 +287,20 @@ TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverythi
 }
 
 // Counts replacements and makes each one slow, so that writes pile up.
-class SlowFileOps final : public FileOps {
+class SlowFileOps final : public test::ForwardingFileOps {
 public:
-    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
-    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
-    bool createDirectories(const std::filesystem::path &p, std::string &e) override
-    {
-        return m_real->createDirectories(p, e);
-    }
-    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
-    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
     bool createNew(const std::filesystem::path &p, std::string &e) override
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return m_real->createNew(p, e);
+        return ForwardingFileOps::createNew(p, e);
     }
-    std::size_t write(std::string_view d, std::string &e) override { return m_real->write(d, e); }
-    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
-    bool close(std::string &e) override { return m_real->close(e); }
     bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
     {
         ++replacements;
-        return m_real->replace(a, b, e);
+        return ForwardingFileOps::replace(a, b, e);
     }
-    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
 
     std::atomic<int> replacements{0};
-
-private:
-    std::shared_ptr<FileOps> m_real = systemFileOps();
 };
 
 TEST(PreferencesStore, PiledUpWritesAreServedByTheNewestCopyAndCompleteInOrder)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "file_ops.h"
+#include "forwarding_file_ops.h"
 
 namespace qc::test::win {
 
@@ -112,36 +113,20 @@ private:
 
 // Passes every step to the real file system and lets a test watch the
 // replacement of the file from the worker thread.
-class WatchedFileOps final : public prefs::FileOps {
+class WatchedFileOps final : public test::ForwardingFileOps {
 public:
     std::function<void()> beforeReplace;
     std::function<void(bool ok)> afterReplace;
 
-    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
-    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
-    bool createDirectories(const std::filesystem::path &p, std::string &e) override
-    {
-        return m_real->createDirectories(p, e);
-    }
-    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
-    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
-    bool createNew(const std::filesystem::path &p, std::string &e) override { return m_real->createNew(p, e); }
-    std::size_t write(std::string_view d, std::string &e) override { return m_real->write(d, e); }
-    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
-    bool close(std::string &e) override { return m_real->close(e); }
     bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
     {
         if (beforeReplace)
             beforeReplace();
-        const bool ok = m_real->replace(a, b, e);
+        const bool ok = ForwardingFileOps::replace(a, b, e);
         if (afterReplace)
             afterReplace(ok);
         return ok;
     }
-    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
-
-private:
-    std::shared_ptr<prefs::FileOps> m_real = prefs::systemFileOps();
 };
 
 } // namespace qc::test::win

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "file_ops.h"
+
+namespace qc::test {
+
+// Passes every step to the real file system; a test overrides only the steps it
+// wants to watch, slow down or break.
+class ForwardingFileOps : public prefs::FileOps {
+public:
+    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
+    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
+    bool createDirectories(const std::filesystem::path &p, std::string &e) override
+    {
+        return m_real->createDirectories(p, e);
+    }
+    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
+    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
+    bool createNew(const std::filesystem::path &p, std::string &e) override { return m_real->createNew(p, e); }
+    std::size_t write(std::string_view d, std::string &e) override { return m_real->write(d, e); }
+    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
+    bool close(std::string &e) override { return m_real->close(e); }
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        return m_real->replace(a, b, e);
+    }
+    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
+
+private:
+    std::shared_ptr<prefs::FileOps> m_real = prefs::systemFileOps();
+};
+
+} // namespace qc::test
