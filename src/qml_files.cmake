@@ -37,6 +37,7 @@ set(QADA_QML_FILES
   qada_calculator/widgets/QadaCalculatorDialog.qml
   qada_calculator/widgets/QadaEstimateSheet.qml
   qada_calculator/widgets/QuickStartWidget.qml
+  main/DataFileBanner.qml
   main/Main.qml
   main/ManualEntryDialog.qml
   main/MyHomePage.qml

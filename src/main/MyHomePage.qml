@@ -69,6 +69,13 @@ Page {
             bottomPadding: 32
             spacing: 24
 
+            DataFileBanner {
+                objectName: "dataFileBanner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(body.width - 32, 720)
+                status: page.appState.dataFile
+            }
+
             Label {
                 objectName: "heading"
                 anchors.horizontalCenter: parent.horizontalCenter

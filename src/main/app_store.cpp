@@ -7,11 +7,25 @@
 namespace qc {
 
 namespace {
+
+// Holds the shared store. When the process ends through exit() (the display
+// went away, and the toolkit gave up), the models still hold the store, so its
+// own destructor never runs: finish the writes here.
+struct SharedStore {
+    ~SharedStore()
+    {
+        if (store)
+            store->flush();
+    }
+    std::shared_ptr<prefs::PreferencesStore> store;
+};
+
 std::shared_ptr<prefs::PreferencesStore> &sharedStore()
 {
-    static std::shared_ptr<prefs::PreferencesStore> store;
-    return store;
+    static SharedStore holder;
+    return holder.store;
 }
+
 } // namespace
 
 prefs::PreferencesStore::Options qtStoreOptions()
@@ -43,6 +57,25 @@ void flushAppPreferencesStore()
 {
     if (auto &store = sharedStore())
         store->flush();
+}
+
+void drainAppPreferencesStore()
+{
+    auto store = sharedStore();
+    if (!store)
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    // Completions may start more work (a store still opening answers its
+    // waiters, who then write); run them here, as the event loop will not.
+    for (int round = 0; round < 100; ++round) {
+        store->flush();
+        if (!app)
+            return;
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+        if (!store->hasPendingWrites())
+            break;
+    }
+    store->flush();
 }
 
 } // namespace qc

@@ -20,4 +20,8 @@ void setAppPreferencesStore(std::shared_ptr<prefs::PreferencesStore> store);
 // Finishes every pending write; called when the application ends.
 void flushAppPreferencesStore();
 
+// Finishes every pending write and runs the completions that would otherwise
+// wait for an event loop that has stopped, until nothing is left to write.
+void drainAppPreferencesStore();
+
 } // namespace qc

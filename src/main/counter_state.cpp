@@ -9,6 +9,11 @@ CounterState::CounterState(std::shared_ptr<prefs::PreferencesStore> store, Notif
     , m_notify(std::move(notify))
 {
     loadPreferences();
+    // A data file that could not be read and now can: show what it holds.
+    m_store->onReload([this, alive = m_lifetime.guard()] {
+        if (!alive.expired())
+            loadPreferences();
+    });
 }
 
 void CounterState::loadPreferences()
@@ -30,15 +35,15 @@ void CounterState::savePreferences(std::function<void()> done)
     m_store->whenOpen([this, alive = m_lifetime.guard(), done = std::move(done)](bool) mutable {
         if (alive.expired())
             return;
-        m_store->setInt(kDaysKey, m_daysRemaining, [this, alive, done = std::move(done)](bool) {
-            if (alive.expired())
-                return;
-            // The counts as they stand now, after the days entry is on disk.
-            for (const auto &[name, count] : m_prayerCounts)
-                m_store->setInt(countKey(name), count);
-            if (done)
+        // The days entry first, then the counts; all of them reach the disk in
+        // one replacement, so a crash never leaves the days without the counts.
+        const auto together = m_store->batch();
+        m_store->setInt(kDaysKey, m_daysRemaining, [alive, done = std::move(done)](bool) {
+            if (!alive.expired() && done)
                 done();
         });
+        for (const auto &[name, count] : m_prayerCounts)
+            m_store->setInt(countKey(name), count);
     });
 }
 
@@ -48,6 +53,8 @@ bool CounterState::markPrayerDone(const std::string &name, const std::function<v
     if (count <= 0)
         return false;
     m_prayerCounts.set(name, count - 1);
+    // The count and the completion's history reach the disk together.
+    const auto together = m_store->batch();
     if (record)
         record(name);
     savePreferences();

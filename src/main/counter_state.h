@@ -34,7 +34,8 @@ public:
     void applyQadaEstimate(const QadaEstimate &estimate);
 
     void loadPreferences();
-    // `done` runs once the days entry is written; the five count writes follow.
+    // `done` runs once the days entry is written; the five counts are written
+    // in the same replacement of the file.
     void savePreferences(std::function<void()> done = {});
 
     static constexpr const char *kDaysKey = "daysRemaining";

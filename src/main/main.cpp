@@ -2,12 +2,15 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_identity.h"
 #include "app_store.h"
 #include "my_app_state.h"
 #include "session_end.h"
+#include "single_instance.h"
+#include "support_folder.h"
 
 Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
 
@@ -20,6 +23,16 @@ int main(int argc, char *argv[])
                                                            static_cast<qsizetype>(qc::identity::kCompanyName.size())));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    // A second start for the same data folder brings the first window forward
+    // instead of opening a second writer of the same file.
+    const qc::prefs::FolderLookup folder = qc::prefs::applicationSupportFolder();
+    qc::SingleInstance instance(folder.status == qc::prefs::FolderLookup::Status::Found
+                                    ? QString::fromStdString(qc::prefs::pathToUtf8(folder.path))
+                                    : QStringLiteral("no data folder"));
+    if (!instance.claim())
+        return 0;
+
     qc::installSessionEndHandlers(app);
 
     int status = 0;
@@ -33,9 +46,18 @@ int main(int argc, char *argv[])
             &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
             Qt::QueuedConnection);
         engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
+        QObject::connect(&instance, &qc::SingleInstance::activationRequested, &engine, [&engine] {
+            const auto roots = engine.rootObjects();
+            if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
+                if (window->visibility() == QWindow::Minimized)
+                    window->showNormal();
+                window->raise();
+                window->requestActivate();
+            }
+        });
         status = QGuiApplication::exec();
     }
-    qc::flushAppPreferencesStore();
+    qc::drainAppPreferencesStore();
     qc::setAppPreferencesStore(nullptr);
     return status;
 }

@@ -11,7 +11,8 @@ MyAppState::MyAppState(QObject *parent)
 
 MyAppState::MyAppState(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent)
     : QObject(parent)
-    , m_core(std::move(store), [this] { emit changed(); })
+    , m_core(store, [this] { emit changed(); })
+    , m_dataFile(new DataFileStatus(store, this))
 {
 }
 

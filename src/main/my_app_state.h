@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "counter_state.h"
+#include "data_file_status.h"
 #include "qada_estimate_value.h"
 
 #include "prayer_analytics_service.h"
@@ -24,6 +25,8 @@ class MyAppState : public QObject {
     Q_PROPERTY(QString daysRemainingText READ daysRemainingText NOTIFY changed)
     // The sum of all counts, whatever their names (saturating).
     Q_PROPERTY(QString totalRemainingText READ totalRemainingText NOTIFY changed)
+    // Whether changes reach the disk, for the home screen's banner.
+    Q_PROPERTY(DataFileStatus *dataFile READ dataFile CONSTANT)
 
 public:
     explicit MyAppState(QObject *parent = nullptr);
@@ -46,10 +49,12 @@ public:
     void setDaysRemaining(qint64 days);
 
     const qc::CounterState &core() const { return m_core; }
+    DataFileStatus *dataFile() const { return m_dataFile; }
 
 signals:
     void changed();
 
 private:
     qc::CounterState m_core;
+    DataFileStatus *m_dataFile;
 };

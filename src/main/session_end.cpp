@@ -33,7 +33,7 @@ void installSessionEndHandlers(QGuiApplication &app)
     // Windows asks through the session manager before the session ends.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [](QSessionManager &) { flushAppPreferencesStore(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { flushAppPreferencesStore(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { drainAppPreferencesStore(); });
 
 #ifndef _WIN32
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)

@@ -8,6 +8,10 @@ AnalyticsStore::AnalyticsStore(std::shared_ptr<prefs::PreferencesStore> store, N
     : m_store(std::move(store))
     , m_notify(std::move(notify))
 {
+    m_store->onReload([this, alive = m_lifetime.guard()] {
+        if (!alive.expired())
+            loadStats();
+    });
 }
 
 void AnalyticsStore::loadStats()
@@ -41,55 +45,41 @@ void AnalyticsStore::saveStats(std::function<void()> done)
     // Whether or not the store opened, every write is attempted; a store that
     // could not open refuses each one, and the caller goes on regardless.
     m_store->whenOpen([this, alive = m_lifetime.guard(), done = std::move(done)](bool) mutable {
-        if (!alive.expired())
-            saveFrom(0, std::move(done));
+        if (alive.expired())
+            return;
+        // Every entry in one replacement of the file; `done` follows the last.
+        const auto together = m_store->batch();
+        for (const auto &[name, counts] : m_history.monthlyCounts)
+            m_store->setString(prayerKey(name), monthCountsText(counts));
+        m_store->setString(kDailyKey, dailyTotalsText(m_history.dailyTotals), [alive, done = std::move(done)](bool) {
+            if (!alive.expired() && done)
+                done();
+        });
     });
-}
-
-void AnalyticsStore::saveFrom(std::size_t index, std::function<void()> done)
-{
-    auto next = [this, alive = m_lifetime.guard(), index, done](bool) mutable {
-        if (!alive.expired())
-            saveFrom(index + 1, std::move(done));
-    };
-    const auto &monthly = m_history.monthlyCounts;
-    if (index < monthly.size()) {
-        const auto &[name, counts] = monthly.entryAt(index);
-        m_store->setString(prayerKey(name), monthCountsText(counts), std::move(next));
-    } else if (index == monthly.size()) {
-        m_store->setString(kDailyKey, dailyTotalsText(m_history.dailyTotals), std::move(next));
-    } else if (done) {
-        done();
-    }
 }
 
 void AnalyticsStore::clearAllData()
 {
     m_store->whenOpen([this, alive = m_lifetime.guard()](bool) {
-        if (!alive.expired())
-            clearFrom(0);
-    });
-}
-
-void AnalyticsStore::clearFrom(std::size_t index)
-{
-    auto &monthly = m_history.monthlyCounts;
-    if (index < monthly.size()) {
-        const std::string name = monthly.entryAt(index).first;
-        m_store->remove(prayerKey(name), [this, alive = m_lifetime.guard(), index, name](bool) {
-            if (alive.expired())
-                return;
-            m_history.monthlyCounts.set(name, MonthCounts{});
-            clearFrom(index + 1);
-        });
-    } else {
-        m_store->remove(kDailyKey, [this, alive = m_lifetime.guard()](bool) {
+        if (alive.expired())
+            return;
+        // Every removal in one replacement; each map empties once its removal
+        // is through, and observers hear of it after the last.
+        const auto together = m_store->batch();
+        for (std::size_t i = 0; i < m_history.monthlyCounts.size(); ++i) {
+            const std::string name = m_history.monthlyCounts.entryAt(i).first;
+            m_store->remove(prayerKey(name), [this, alive, name](bool) {
+                if (!alive.expired())
+                    m_history.monthlyCounts.set(name, MonthCounts{});
+            });
+        }
+        m_store->remove(kDailyKey, [this, alive](bool) {
             if (alive.expired())
                 return;
             m_history.dailyTotals = DailyTotals{};
             m_notify();
         });
-    }
+    });
 }
 
 } // namespace qc

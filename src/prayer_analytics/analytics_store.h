@@ -11,7 +11,7 @@
 namespace qc {
 
 // Keeps the completion history in the preferences store: loads it, records a
-// completion, writes every entry back one after the other, and clears it.
+// completion, writes every entry back in one replacement of the file, and clears it.
 // Observers hear of a recording only after its save has finished.
 class AnalyticsStore {
 public:
@@ -30,9 +30,6 @@ public:
     static constexpr const char *kDailyKey = "analytics_daily_totals";
 
 private:
-    void saveFrom(std::size_t index, std::function<void()> done);
-    void clearFrom(std::size_t index);
-
     std::shared_ptr<prefs::PreferencesStore> m_store;
     Notify m_notify;
     AnalyticsHistory m_history;

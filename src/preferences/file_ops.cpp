@@ -50,6 +50,21 @@ std::string windowsError(DWORD code)
     return text + " (error " + std::to_string(code) + ")";
 }
 
+FailureKind windowsFailure(DWORD code)
+{
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FailureKind::DiskFull;
+    case ERROR_WRITE_PROTECT:
+        return FailureKind::ReadOnly;
+    case ERROR_ACCESS_DENIED:
+        return FailureKind::NoPermission;
+    default:
+        return FailureKind::Other;
+    }
+}
+
 std::string narrow(std::wstring_view text)
 {
     const int len = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
@@ -80,6 +95,7 @@ public:
             } else {
                 result.status = ReadResult::Status::Error;
                 result.error = windowsError(code);
+                result.kind = windowsFailure(code);
             }
             return result;
         }
@@ -135,10 +151,8 @@ public:
     bool createNew(const std::filesystem::path &path, std::string &error) override
     {
         m_handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (m_handle == INVALID_HANDLE_VALUE) {
-            error = windowsError(GetLastError());
-            return false;
-        }
+        if (m_handle == INVALID_HANDLE_VALUE)
+            return fail(error);
         return true;
     }
 
@@ -149,7 +163,7 @@ public:
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
             DWORD wrote = 0;
             if (!WriteFile(m_handle, data.data() + done, chunk, &wrote, nullptr)) {
-                error = windowsError(GetLastError());
+                fail(error);
                 break;
             }
             if (wrote == 0)
@@ -161,10 +175,8 @@ public:
 
     bool syncFile(std::string &error) override
     {
-        if (!FlushFileBuffers(m_handle)) {
-            error = windowsError(GetLastError());
-            return false;
-        }
+        if (!FlushFileBuffers(m_handle))
+            return fail(error);
         return true;
     }
 
@@ -172,11 +184,7 @@ public:
     {
         const BOOL ok = CloseHandle(m_handle);
         m_handle = INVALID_HANDLE_VALUE;
-        if (!ok) {
-            error = windowsError(GetLastError());
-            return false;
-        }
-        return true;
+        return ok ? true : fail(error);
     }
 
     bool replace(const std::filesystem::path &from, const std::filesystem::path &to, std::string &error) override
@@ -192,6 +200,7 @@ public:
                 code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
             if (!transient || attempt + 1 >= kAttempts) {
                 error = windowsError(code);
+                m_failure = windowsFailure(code);
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -203,8 +212,19 @@ public:
         return true; // MOVEFILE_WRITE_THROUGH already waited for the move to reach the disk.
     }
 
+    FailureKind lastFailure() const override { return m_failure; }
+
 private:
+    bool fail(std::string &error)
+    {
+        const DWORD code = GetLastError();
+        error = windowsError(code);
+        m_failure = windowsFailure(code);
+        return false;
+    }
+
     HANDLE m_handle = INVALID_HANDLE_VALUE;
+    FailureKind m_failure = FailureKind::Other;
 };
 
 #else
@@ -212,6 +232,24 @@ private:
 std::string posixError(int code)
 {
     return std::strerror(code);
+}
+
+FailureKind posixFailure(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return FailureKind::DiskFull;
+    case EROFS:
+        return FailureKind::ReadOnly;
+    case EACCES:
+    case EPERM:
+        return FailureKind::NoPermission;
+    case EISDIR:
+        return FailureKind::FolderInPlace;
+    default:
+        return FailureKind::Other;
+    }
 }
 
 class PosixFileOps final : public FileOps {
@@ -232,6 +270,7 @@ public:
             } else {
                 result.status = ReadResult::Status::Error;
                 result.error = posixError(errno);
+                result.kind = posixFailure(errno);
             }
             return result;
         }
@@ -244,6 +283,7 @@ public:
                     continue;
                 result.status = ReadResult::Status::Error;
                 result.error = posixError(errno);
+                result.kind = posixFailure(errno);
                 break;
             }
             if (got == 0)
@@ -278,12 +318,9 @@ public:
 
     bool createNew(const std::filesystem::path &path, std::string &error) override
     {
-        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0) {
-            error = posixError(errno);
-            return false;
-        }
-        return true;
+        // The data is private: owner only, unless the file it replaces says otherwise.
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return m_fd >= 0 ? true : fail(errno, error);
     }
 
     std::size_t write(std::string_view data, std::string &error) override
@@ -294,7 +331,7 @@ public:
             if (wrote < 0) {
                 if (errno == EINTR)
                     continue;
-                error = posixError(errno);
+                fail(errno, error);
                 break;
             }
             if (wrote == 0)
@@ -306,53 +343,70 @@ public:
 
     bool syncFile(std::string &error) override
     {
-        if (::fdatasync(m_fd) != 0) {
-            error = posixError(errno);
-            return false;
-        }
-        return true;
+        return ::fdatasync(m_fd) == 0 ? true : fail(errno, error);
     }
 
     bool close(std::string &error) override
     {
         const int rc = ::close(m_fd);
         m_fd = -1;
-        if (rc != 0) {
-            error = posixError(errno);
-            return false;
-        }
-        return true;
+        return rc == 0 ? true : fail(errno, error);
     }
 
     bool replace(const std::filesystem::path &from, const std::filesystem::path &to, std::string &error) override
     {
-        if (::rename(from.c_str(), to.c_str()) != 0) {
-            error = posixError(errno);
-            return false;
-        }
-        return true;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? true : fail(errno, error);
     }
 
     bool syncFolder(const std::filesystem::path &folder, std::string &error) override
     {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            error = posixError(errno);
-            return false;
-        }
+        if (fd < 0)
+            return fail(errno, error);
         const int rc = ::fsync(fd);
         const int code = errno;
         ::close(fd);
         // Some file systems cannot sync a folder at all; the rename stands regardless.
-        if (rc != 0 && code != EINVAL && code != ENOTSUP) {
-            error = posixError(code);
-            return false;
-        }
+        if (rc != 0 && code != EINVAL && code != ENOTSUP)
+            return fail(code, error);
         return true;
     }
 
+    std::filesystem::path resolveLinks(const std::filesystem::path &path) override
+    {
+        std::filesystem::path current = path;
+        // As many hops as the kernel itself follows; a loop ends at the name given.
+        for (int hop = 0; hop < 40; ++hop) {
+            std::error_code ec;
+            if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec)) || ec)
+                return current;
+            const auto target = std::filesystem::read_symlink(current, ec);
+            if (ec)
+                return current;
+            current = target.is_absolute() ? target : current.parent_path() / target;
+        }
+        return path;
+    }
+
+    void keepPermissionsOf(const std::filesystem::path &target) override
+    {
+        struct stat st{};
+        if (m_fd >= 0 && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::fchmod(m_fd, st.st_mode & 07777);
+    }
+
+    FailureKind lastFailure() const override { return m_failure; }
+
 private:
+    bool fail(int code, std::string &error)
+    {
+        error = posixError(code);
+        m_failure = posixFailure(code);
+        return false;
+    }
+
     int m_fd = -1;
+    FailureKind m_failure = FailureKind::Other;
 };
 
 #endif

@@ -12,12 +12,17 @@ namespace qc::prefs {
 // The file-system steps the store takes, one virtual call each, so that tests
 // can make any single step fail. Every call reports failure through its result
 // and leaves a readable reason in `error`.
+// What kind of trouble a failed step met, so that the user can be told in
+// plain words.
+enum class FailureKind { Other, DiskFull, ReadOnly, NoPermission, FolderInPlace };
+
 class FileOps {
 public:
     struct ReadResult {
         enum class Status { Ok, Missing, Error } status = Status::Missing;
         std::string content;
         std::string error;
+        FailureKind kind = FailureKind::Other;
     };
 
     virtual ~FileOps() = default;
@@ -37,6 +42,15 @@ public:
     virtual bool close(std::string &error) = 0;
     virtual bool replace(const std::filesystem::path &from, const std::filesystem::path &to, std::string &error) = 0;
     virtual bool syncFolder(const std::filesystem::path &folder, std::string &error) = 0;
+
+    // The file a name stands for: a symbolic link is followed to its final
+    // target, so that the replacement lands there and the link stays a link.
+    virtual std::filesystem::path resolveLinks(const std::filesystem::path &path) { return path; }
+    // Gives the file being written the permissions of `target` when it exists;
+    // a new file stays readable by its owner only.
+    virtual void keepPermissionsOf(const std::filesystem::path &target) { (void)target; }
+    // The kind of the last failure of a writing step.
+    virtual FailureKind lastFailure() const { return FailureKind::Other; }
 };
 
 // The real file system of this platform.

@@ -4,11 +4,56 @@
 #include <cmath>
 #include <random>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <process.h>
+#else
+#include <pthread.h>
+#endif
+
+#include "clock.h"
 #include "numbers.h"
 
 namespace qc::prefs {
 
 namespace {
+
+// Whether arrays and objects nest deeper than `limit` anywhere in the text.
+// Brackets inside strings do not count; the text need not be valid JSON.
+bool nestsDeeperThan(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
 
 std::string uniqueSuffix()
 {
@@ -38,6 +83,25 @@ PreferencesStore::PreferencesStore(Options options)
 {
 }
 
+struct PreferencesStore::Worker {
+#ifdef _WIN32
+    HANDLE handle = nullptr;
+    static unsigned __stdcall run(void *store)
+    {
+        static_cast<PreferencesStore *>(store)->workerLoop();
+        return 0;
+    }
+#else
+    pthread_t thread{};
+    bool started = false;
+    static void *run(void *store)
+    {
+        static_cast<PreferencesStore *>(store)->workerLoop();
+        return nullptr;
+    }
+#endif
+};
+
 PreferencesStore::~PreferencesStore()
 {
     {
@@ -45,13 +109,52 @@ PreferencesStore::~PreferencesStore()
         m_stop = true;
     }
     m_wake.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+#ifdef _WIN32
+    if (m_worker->handle) {
+        WaitForSingleObject(m_worker->handle, INFINITE);
+        CloseHandle(m_worker->handle);
+    }
+#else
+    if (m_worker->started)
+        pthread_join(m_worker->thread, nullptr);
+#endif
 }
 
 void PreferencesStore::startWorker()
 {
-    m_worker = std::thread([this] { workerLoop(); });
+    m_worker = std::make_unique<Worker>();
+#ifdef _WIN32
+    const auto handle = _beginthreadex(nullptr, static_cast<unsigned>(m_options.workerStackBytes), &Worker::run, this,
+                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    m_worker->handle = reinterpret_cast<HANDLE>(handle);
+#else
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, m_options.workerStackBytes);
+    m_worker->started = pthread_create(&m_worker->thread, &attributes, &Worker::run, this) == 0;
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+PreferencesStore::Batch::Batch(PreferencesStore &store)
+    : m_store(store)
+{
+    std::lock_guard lock(m_store.m_mutex);
+    ++m_store.m_batches;
+}
+
+PreferencesStore::Batch::~Batch()
+{
+    m_store.endBatch();
+}
+
+void PreferencesStore::endBatch()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        --m_batches;
+    }
+    m_wake.notify_all();
 }
 
 void PreferencesStore::log(const std::string &line) const
@@ -84,19 +187,55 @@ void PreferencesStore::whenOpen(std::function<void(bool)> callback)
     }
 }
 
-void PreferencesStore::finishOpen(bool ok, nlohmann::ordered_json data, bool hasFolder)
+void PreferencesStore::finishOpen(OpenOutcome outcome)
 {
-    {
+    const bool ok = outcome.ok;
+    if (ok) {
         std::lock_guard lock(m_mutex);
-        m_data = std::move(data);
+        m_data = std::move(outcome.data);
     }
-    m_hasFolder = hasFolder;
+    m_hasFolder = outcome.hasFolder;
+    m_file = outcome.health.file;
     m_state = ok ? State::Open : State::Failed;
+    const bool reopened = m_reopening && ok;
+    m_reopening = false;
+    setHealth(std::move(outcome.health));
+    // Whatever the waiters write in answer reaches the disk in one replacement.
+    const Batch together(*this);
     while (!m_openWaiters.empty()) {
         auto waiter = std::move(m_openWaiters.front());
         m_openWaiters.pop_front();
         waiter(ok);
     }
+    if (reopened) {
+        for (const auto &listener : m_reloadListeners)
+            listener();
+    }
+}
+
+void PreferencesStore::setHealth(Health health)
+{
+    if (health == m_health)
+        return;
+    m_health = std::move(health);
+    for (const auto &listener : m_healthListeners)
+        listener(m_health);
+}
+
+void PreferencesStore::retry()
+{
+    if (m_state == State::Failed) {
+        m_state = State::Opening;
+        m_reopening = true;
+        {
+            std::lock_guard lock(m_mutex);
+            m_openRequested = true;
+        }
+        m_wake.notify_all();
+        return;
+    }
+    if (m_state == State::Open && m_health.state == Health::State::WritesFailing)
+        changed({});
 }
 
 std::optional<std::int64_t> PreferencesStore::getInt(const std::string &key) const
@@ -147,6 +286,10 @@ void PreferencesStore::changed(Done done)
         std::lock_guard lock(m_mutex);
         generation = ++m_requested;
     }
+    if (m_firstUnsavedGeneration == 0) {
+        m_firstUnsavedGeneration = generation;
+        m_firstUnsavedMicros = clock::now().time_since_epoch().count();
+    }
     m_pending.push_back(Pending{generation, std::move(done)});
     m_wake.notify_all();
 }
@@ -184,8 +327,22 @@ void PreferencesStore::remove(const std::string &key, Done done)
     changed(std::move(done));
 }
 
-void PreferencesStore::finishWrites(std::uint64_t upTo, bool ok)
+void PreferencesStore::finishWrites(std::uint64_t upTo, const WriteOutcome &outcome)
 {
+    const bool ok = outcome.ok;
+    Health health = m_health;
+    if (ok) {
+        // Everything up to `upTo` is on disk; a later change may still be on its way.
+        if (m_firstUnsavedGeneration != 0 && m_firstUnsavedGeneration <= upTo)
+            m_firstUnsavedGeneration = 0;
+        if (health.state == Health::State::WritesFailing)
+            health = Health{Health::State::Fine, FailureKind::Other, false, false, {}, m_file, std::nullopt};
+    } else {
+        health = Health{Health::State::WritesFailing, outcome.kind, false, outcome.noFolder, outcome.reason, m_file,
+                        m_firstUnsavedGeneration != 0 ? std::optional<std::int64_t>(m_firstUnsavedMicros)
+                                                       : m_health.unsavedSinceMicros};
+    }
+    setHealth(std::move(health));
     while (!m_pending.empty() && m_pending.front().generation <= upTo) {
         Done done = std::move(m_pending.front().done);
         m_pending.pop_front();
@@ -204,13 +361,25 @@ void PreferencesStore::workerLoop()
 {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_wake.wait(lock, [this] { return m_stop || m_openRequested || m_requested > m_written; });
+        // Never a snapshot while a batch is open: it would carry half an action.
+        m_wake.wait(lock, [this] {
+            return m_openRequested || (m_batches == 0 && (m_stop || m_requested > m_written));
+        });
         if (m_openRequested) {
+            // Taken before the answer is posted: a retry that follows it at once
+            // asks again rather than being swallowed.
+            m_openRequested = false;
             m_busy = true;
             lock.unlock();
-            openOnWorker();
+            auto outcome = std::make_shared<OpenOutcome>(openOnWorker());
+            if (m_options.post) {
+                auto weak = weak_from_this();
+                m_options.post([weak, outcome] {
+                    if (auto self = weak.lock())
+                        self->finishOpen(std::move(*outcome));
+                });
+            }
             lock.lock();
-            m_openRequested = false;
             m_busy = false;
             m_idle.notify_all();
             continue;
@@ -220,12 +389,13 @@ void PreferencesStore::workerLoop()
             const nlohmann::ordered_json snapshot = m_data;
             m_busy = true;
             lock.unlock();
-            const bool ok = writeOnWorker(snapshot.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            const WriteOutcome outcome =
+                writeOnWorker(snapshot.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
             auto weak = weak_from_this();
             if (m_options.post) {
-                m_options.post([weak, generation, ok] {
+                m_options.post([weak, generation, outcome] {
                     if (auto self = weak.lock())
-                        self->finishWrites(generation, ok);
+                        self->finishWrites(generation, outcome);
                 });
             }
             lock.lock();
@@ -239,65 +409,84 @@ void PreferencesStore::workerLoop()
     }
 }
 
-void PreferencesStore::openOnWorker()
+PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
 {
+    OpenOutcome outcome;
+    outcome.data = nlohmann::ordered_json::object();
     const FolderLookup lookup = m_options.folder();
-    auto finish = [this](bool ok, nlohmann::ordered_json data, bool hasFolder) {
-        auto weak = weak_from_this();
-        auto shared = std::make_shared<nlohmann::ordered_json>(std::move(data));
-        m_options.post([weak, ok, shared, hasFolder] {
-            if (auto self = weak.lock())
-                self->finishOpen(ok, std::move(*shared), hasFolder);
-        });
-    };
     if (lookup.status == FolderLookup::Status::Failed)
-        return finish(false, nlohmann::ordered_json::object(), false);
-    if (lookup.status == FolderLookup::Status::Undetermined)
-        return finish(true, nlohmann::ordered_json::object(), false);
+        return outcome;
+    if (lookup.status == FolderLookup::Status::Undetermined) {
+        outcome.ok = true;
+        return outcome;
+    }
 
+    outcome.hasFolder = true;
+    const auto file = lookup.path / pathFromUtf8(m_options.fileName);
     {
         std::lock_guard lock(m_mutex);
         m_folder = lookup.path;
     }
+    outcome.health.file = file;
     auto &files = *m_options.files;
-    // Leftovers of a write that a crash interrupted.
+    // Leftovers of a write that a crash interrupted. Only one process writes a
+    // data folder at a time, so none of these can be another's write in progress.
     const std::string tmpPrefix = temporaryPrefix();
     for (const auto &name : files.listNames(lookup.path)) {
         if (name.rfind(tmpPrefix, 0) == 0)
             files.remove(lookup.path / pathFromUtf8(name));
     }
 
-    const auto read = files.readFile(lookup.path / pathFromUtf8(m_options.fileName));
+    auto unreadable = [&](FailureKind kind, std::string reason, bool tooDeep) {
+        outcome.health.state = Health::State::Unreadable;
+        outcome.health.kind = kind;
+        outcome.health.tooDeep = tooDeep;
+        outcome.health.reason = std::move(reason);
+        return std::move(outcome);
+    };
+    const auto read = files.readFile(file);
     if (read.status == FileOps::ReadResult::Status::Error)
-        return finish(false, nlohmann::ordered_json::object(), true);
+        return unreadable(read.kind, read.error, false);
+    outcome.ok = true;
     if (read.status == FileOps::ReadResult::Status::Missing || read.content.empty())
-        return finish(true, nlohmann::ordered_json::object(), true);
+        return outcome;
+    if (nestsDeeperThan(read.content, kMaxNesting)) {
+        outcome.ok = false;
+        return unreadable(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);
+    }
     auto parsed = nlohmann::ordered_json::parse(read.content, nullptr, false);
-    if (parsed.is_discarded())
-        return finish(false, nlohmann::ordered_json::object(), true);
-    if (!parsed.is_object())
-        return finish(true, nlohmann::ordered_json::object(), true);
-    finish(true, std::move(parsed), true);
+    if (parsed.is_discarded()) {
+        outcome.ok = false;
+        return unreadable(FailureKind::Other, "not valid JSON", false);
+    }
+    if (parsed.is_object())
+        outcome.data = std::move(parsed);
+    return outcome;
 }
 
-bool PreferencesStore::writeOnWorker(const std::string &text)
+PreferencesStore::WriteOutcome PreferencesStore::writeOnWorker(const std::string &text)
 {
     std::filesystem::path folder;
     {
         std::lock_guard lock(m_mutex);
         folder = m_folder;
     }
+    WriteOutcome outcome;
     if (folder.empty()) {
         log("Unable to determine where to write preferences.");
-        return false;
+        outcome.noFolder = true;
+        outcome.reason = "no folder for the data file";
+        return outcome;
     }
     auto &files = *m_options.files;
     std::string error;
     auto fail = [&](const std::filesystem::path *temporary) {
+        outcome.kind = files.lastFailure();
         if (temporary)
             files.remove(*temporary);
         log("Error saving preferences to disk: " + error);
-        return false;
+        outcome.reason = error;
+        return outcome;
     };
 
     if (!files.exists(folder)) {
@@ -309,10 +498,13 @@ bool PreferencesStore::writeOnWorker(const std::string &text)
             return fail(nullptr);
     }
 
-    const auto temporary = folder / pathFromUtf8(temporaryPrefix() + uniqueSuffix());
-    const auto target = folder / pathFromUtf8(m_options.fileName);
+    // A link is replaced at its target, in the target's folder, so it stays a link.
+    const auto target = files.resolveLinks(folder / pathFromUtf8(m_options.fileName));
+    const auto targetFolder = target.parent_path();
+    const auto temporary = targetFolder / pathFromUtf8(temporaryPrefix() + uniqueSuffix());
     if (!files.createNew(temporary, error))
         return fail(nullptr);
+    files.keepPermissionsOf(target);
     const std::size_t wrote = files.write(text, error);
     if (wrote != text.size()) {
         if (error.empty())
@@ -328,9 +520,10 @@ bool PreferencesStore::writeOnWorker(const std::string &text)
     }
     if (!files.close(error) || !files.replace(temporary, target, error))
         return fail(&temporary);
-    if (!files.syncFolder(folder, error))
+    if (!files.syncFolder(targetFolder, error))
         return fail(nullptr);
-    return true;
+    outcome.ok = true;
+    return outcome;
 }
 
 } // namespace qc::prefs

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,12 +24,32 @@ namespace qc::prefs {
 //
 // Reads are answered from memory. A write changes memory at once and then the
 // whole file is replaced atomically on a worker thread; when writes pile up the
-// newest copy is written once for all of them. Completions run through `post`
-// (onto the interface thread) in the order the writes were started.
+// newest copy is written once for all of them. Writes made while a Batch is
+// alive reach the disk together, in one replacement. Completions run through
+// `post` (onto the interface thread) in the order the writes were started.
 class PreferencesStore : public std::enable_shared_from_this<PreferencesStore> {
 public:
     using Task = std::function<void()>;
     using Done = std::function<void(bool ok)>;
+
+    // Whether the file is being kept up to date, and if not, why.
+    struct Health {
+        enum class State {
+            Fine,
+            Unreadable,   // the file exists but could not be read: it is left alone, nothing is saved
+            WritesFailing // the latest write did not reach the disk
+        };
+        State state = State::Fine;
+        FailureKind kind = FailureKind::Other;
+        bool tooDeep = false;      // unreadable because of its nesting
+        bool noFolder = false;     // writes fail because there is no folder to write to
+        std::string reason;        // the system's own words, for the log
+        std::filesystem::path file; // where the data file is (empty when unknown)
+        // The first change that has not reached the disk (writes failing only).
+        std::optional<std::int64_t> unsavedSinceMicros;
+
+        bool operator==(const Health &) const = default;
+    };
 
     struct Options {
         std::function<FolderLookup()> folder = applicationSupportFolder;
@@ -40,7 +60,27 @@ public:
         std::function<void(Task)> post;
         // Receives the store's diagnostic lines.
         std::function<void(const std::string &)> log;
+        // Stack of the worker thread, the same on every platform (Windows gives
+        // new threads 1 MiB), so the nesting limit below is proven where it runs.
+        std::size_t workerStackBytes = 1024 * 1024;
     };
+
+    // A file nested deeper than this is unreadable: nothing recursive ever runs on it.
+    static constexpr int kMaxNesting = 512;
+
+    // Holds back the replacement of the file while alive: every write made
+    // meanwhile reaches the disk in the same replacement. Batches nest.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(PreferencesStore &store);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        PreferencesStore &m_store;
+    };
+    Batch batch() { return Batch(*this); }
 
     static std::shared_ptr<PreferencesStore> create(Options options);
     ~PreferencesStore();
@@ -67,6 +107,19 @@ public:
     // Used when the application ends, so that a last press is never lost.
     void flush();
 
+    const Health &health() const { return m_health; }
+    // The file could not be read: read it again (and tell the reload listeners
+    // when it now opens). Writes are failing: write everything again now.
+    void retry();
+    // Runs each time a retry has made an unreadable file readable, after which
+    // every user of the store loads afresh.
+    void onReload(std::function<void()> listener) { m_reloadListeners.push_back(std::move(listener)); }
+    // Runs on the interface thread whenever health() changes.
+    void onHealthChanged(std::function<void(const Health &)> listener)
+    {
+        m_healthListeners.push_back(std::move(listener));
+    }
+
     // Temporary files carry this prefix followed by a unique suffix.
     std::string temporaryPrefix() const { return m_options.fileName + ".tmp-"; }
 
@@ -79,13 +132,28 @@ private:
         Done done;
     };
 
+    struct WriteOutcome {
+        bool ok = false;
+        FailureKind kind = FailureKind::Other;
+        bool noFolder = false;
+        std::string reason;
+    };
+    struct OpenOutcome {
+        bool ok = false;
+        nlohmann::ordered_json data;
+        bool hasFolder = false;
+        Health health;
+    };
+
     void startWorker();
     void workerLoop();
-    void openOnWorker();
-    bool writeOnWorker(const std::string &text);
-    void finishOpen(bool ok, nlohmann::ordered_json data, bool hasFolder);
-    void finishWrites(std::uint64_t upTo, bool ok);
+    OpenOutcome openOnWorker();
+    WriteOutcome writeOnWorker(const std::string &text);
+    void finishOpen(OpenOutcome outcome);
+    void finishWrites(std::uint64_t upTo, const WriteOutcome &outcome);
+    void setHealth(Health health);
     void changed(Done done);
+    void endBatch();
     void report(Done done, bool ok);
     void log(const std::string &line) const;
 
@@ -96,6 +164,14 @@ private:
     std::deque<std::function<void(bool)>> m_openWaiters;
     std::deque<Pending> m_pending;
     bool m_hasFolder = false;
+    Health m_health;
+    std::filesystem::path m_file;
+    std::vector<std::function<void()>> m_reloadListeners;
+    std::vector<std::function<void(const Health &)>> m_healthListeners;
+    bool m_reopening = false;
+    // Generation and time of the first change not yet known to be on disk.
+    std::uint64_t m_firstUnsavedGeneration = 0;
+    std::int64_t m_firstUnsavedMicros = 0;
 
     // Shared with the worker, under m_mutex.
     mutable std::mutex m_mutex;
@@ -104,11 +180,13 @@ private:
     nlohmann::ordered_json m_data = nlohmann::ordered_json::object();
     std::uint64_t m_requested = 0; // generation of the newest change
     std::uint64_t m_written = 0;   // generation the worker has finished with
+    int m_batches = 0;             // open batches: the worker waits for none
     bool m_openRequested = false;
     bool m_stop = false;
     bool m_busy = false;
     std::filesystem::path m_folder;
-    std::thread m_worker;
+    struct Worker;
+    std::unique_ptr<Worker> m_worker;
 };
 
 } // namespace qc::prefs

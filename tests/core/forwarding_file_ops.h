@@ -27,6 +27,9 @@ public:
         return m_real->replace(a, b, e);
     }
     bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
+    std::filesystem::path resolveLinks(const std::filesystem::path &p) override { return m_real->resolveLinks(p); }
+    void keepPermissionsOf(const std::filesystem::path &t) override { m_real->keepPermissionsOf(t); }
+    prefs::FailureKind lastFailure() const override { return m_real->lastFailure(); }
 
 private:
     std::shared_ptr<prefs::FileOps> m_real = prefs::systemFileOps();

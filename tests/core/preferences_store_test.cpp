@@ -390,3 +390,205 @@ TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
 #endif
 
 } // namespace
+
+namespace {
+
+// Counts the replacements of the file.
+class CountingFileOps : public test::ForwardingFileOps {
+public:
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        ++replacements;
+        return ForwardingFileOps::replace(a, b, e);
+    }
+    std::atomic<int> replacements{0};
+};
+
+TEST(PreferencesStore, WritesUnderABatchReachTheDiskInOneReplacement)
+{
+    TempFolder tmp;
+    auto files = std::make_shared<CountingFileOps>();
+    StoreHarness h(tmp.path(), files);
+    ASSERT_TRUE(h.waitOpen());
+    std::vector<std::string> completed;
+    {
+        const auto together = h.store->batch();
+        h.store->setInt("a", 1, [&](bool ok) { completed.push_back(ok ? "a" : "a failed"); });
+        {
+            const auto inner = h.store->batch(); // batches nest
+            h.store->setString("b", "two", [&](bool ok) { completed.push_back(ok ? "b" : "b failed"); });
+        }
+        // Give the worker every chance to write half of it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        h.store->remove("a");
+        h.store->setInt("a", 3);
+    }
+    h.settle();
+    EXPECT_EQ(files->replacements.load(), 1);
+    EXPECT_EQ(completed, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.b":"two","qada_counter.a":3})");
+}
+
+std::string nested(int depth)
+{
+    return "{\"x\":" + std::string(static_cast<std::size_t>(depth - 1), '[') + std::string(depth - 1, ']') + "}";
+}
+
+TEST(PreferencesStore, AFileNestedTooDeeplyIsUnreadableAndKept)
+{
+    // 20,000 levels once overflowed the worker's stack; brackets inside a
+    // string do not nest.
+    const std::string deepInString = "{\"x\":\"" + std::string(20000, '[') + "\",\"qada_counter.n\":4}";
+    struct Case {
+        const char *name;
+        std::string text;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"20,000 levels", nested(20000), false},
+        {"one level too many", nested(PreferencesStore::kMaxNesting + 1), false},
+        {"at the limit", nested(PreferencesStore::kMaxNesting), true},
+        {"brackets in a string", deepInString, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        StoreHarness h(tmp.path());
+        test::writeText(h.file(), c.text);
+        EXPECT_EQ(h.waitOpen(), c.opens);
+        EXPECT_EQ(h.store->health().state,
+                  c.opens ? PreferencesStore::Health::State::Fine : PreferencesStore::Health::State::Unreadable);
+        EXPECT_EQ(h.store->health().tooDeep, !c.opens);
+        // A file that opens is written whole again (copied and dumped on the
+        // worker's 1 MiB stack); one that does not is left byte for byte.
+        EXPECT_EQ(writeInt(h, "n", 5), c.opens);
+        const std::string after = test::readText(h.file());
+        if (c.opens)
+            EXPECT_EQ(nlohmann::ordered_json::parse(after)["qada_counter.n"], 5);
+        else
+            EXPECT_EQ(after, c.text);
+    }
+}
+
+TEST(PreferencesStore, AFolderInPlaceOfTheFileIsUnreadable)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    std::filesystem::create_directories(h.file());
+    EXPECT_FALSE(h.waitOpen());
+    EXPECT_EQ(h.store->health().state, PreferencesStore::Health::State::Unreadable);
+    EXPECT_EQ(h.store->health().kind, FailureKind::FolderInPlace);
+    EXPECT_EQ(h.store->health().file, h.file());
+    EXPECT_TRUE(std::filesystem::is_directory(h.file()));
+}
+
+// Fails every write as a full disk does, until healed.
+class FullDiskFileOps final : public test::ForwardingFileOps {
+public:
+    bool syncFile(std::string &e) override
+    {
+        if (!full)
+            return ForwardingFileOps::syncFile(e);
+        e = "No space left on device";
+        return false;
+    }
+    FailureKind lastFailure() const override { return full ? FailureKind::DiskFull : FailureKind::Other; }
+    std::atomic<bool> full{true};
+};
+
+TEST(PreferencesStore, FailingWritesAreReportedUntilTheNextGoodWrite)
+{
+    test::FixedClock clock({2025, 3, 10, 14, 5, 30, 0});
+    TempFolder tmp;
+    auto files = std::make_shared<FullDiskFileOps>();
+    StoreHarness h(tmp.path(), files);
+    std::vector<PreferencesStore::Health::State> seen;
+    h.store->onHealthChanged([&](const PreferencesStore::Health &health) { seen.push_back(health.state); });
+    ASSERT_TRUE(h.waitOpen());
+
+    EXPECT_FALSE(writeInt(h, "a", 1));
+    clock::advance(std::chrono::minutes(10));
+    EXPECT_FALSE(writeInt(h, "a", 2)); // still failing: the first unsaved change stays the mark
+    const auto health = h.store->health();
+    EXPECT_EQ(health.state, PreferencesStore::Health::State::WritesFailing);
+    EXPECT_EQ(health.kind, FailureKind::DiskFull);
+    ASSERT_TRUE(health.unsavedSinceMicros.has_value());
+    EXPECT_EQ(dateTimeText(Instant(Micros(*health.unsavedSinceMicros))), "2025-03-10T14:05:30.000");
+
+    // "Try again" writes everything again; with room on the disk it clears.
+    files->full = false;
+    h.store->retry();
+    h.settle();
+    EXPECT_EQ(h.store->health().state, PreferencesStore::Health::State::Fine);
+    EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.a":2})");
+    EXPECT_EQ(seen, (std::vector<PreferencesStore::Health::State>{
+                        PreferencesStore::Health::State::Fine, PreferencesStore::Health::State::WritesFailing,
+                        PreferencesStore::Health::State::Fine}));
+}
+
+TEST(PreferencesStore, TryingAgainReadsAMendedFileAndReloadsItsUsers)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    const std::string broken = R"({"qada_counter.a": 1)";
+    test::writeText(h.file(), broken);
+    int reloads = 0;
+    h.store->onReload([&] { ++reloads; });
+    EXPECT_FALSE(h.waitOpen());
+
+    h.store->retry(); // still broken: nothing changes, nothing is written
+    EXPECT_FALSE(h.waitOpen());
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(test::readText(h.file()), broken);
+
+    test::writeText(h.file(), R"({"qada_counter.a":1})");
+    h.store->retry();
+    EXPECT_TRUE(h.waitOpen());
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(h.store->getInt("a"), 1);
+    EXPECT_EQ(h.store->health().state, PreferencesStore::Health::State::Fine);
+}
+
+#ifndef _WIN32
+TEST(PreferencesStore, AReplacedFileKeepsItsModeAndANewOneIsPrivate)
+{
+    const auto oldMask = ::umask(022);
+    for (const auto mode : {std::filesystem::perms(0600), std::filesystem::perms(0640), std::filesystem::perms(0)}) {
+        const bool fresh = mode == std::filesystem::perms(0);
+        SCOPED_TRACE(fresh ? "new file" : std::to_string(static_cast<int>(mode)));
+        TempFolder tmp;
+        StoreHarness h(tmp.path());
+        if (!fresh) {
+            test::writeText(h.file(), "{}");
+            std::filesystem::permissions(h.file(), mode);
+        }
+        ASSERT_TRUE(h.waitOpen());
+        ASSERT_TRUE(writeInt(h, "a", 1));
+        const auto perms = std::filesystem::status(h.file()).permissions() & std::filesystem::perms::all;
+        EXPECT_EQ(perms, fresh ? std::filesystem::perms(0600) : mode);
+    }
+    ::umask(oldMask);
+}
+
+TEST(PreferencesStore, ASymbolicLinkStaysALinkAndItsTargetTakesTheData)
+{
+    TempFolder tmp;
+    const auto synced = tmp.path() / "synced";
+    std::filesystem::create_directories(synced);
+    test::writeText(synced / "qada.json", R"({"qada_counter.a":1})");
+    const auto folder = tmp.path() / "data";
+    std::filesystem::create_directories(folder);
+    // A relative link, resolved against the link's own folder.
+    std::filesystem::create_symlink("../synced/qada.json", folder / "preferences.json");
+
+    StoreHarness h(folder);
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_EQ(h.store->getInt("a"), 1);
+    ASSERT_TRUE(writeInt(h, "a", 2));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "preferences.json"));
+    EXPECT_EQ(test::readText(synced / "qada.json"), R"({"qada_counter.a":2})");
+    EXPECT_TRUE(temporaryFiles(synced).empty());
+}
+#endif
+
+} // namespace

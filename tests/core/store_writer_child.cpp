@@ -1,9 +1,17 @@
-// Rewrites a preferences store in a loop until it is killed.
+// Writes to a preferences store in a loop until it is killed: either one long
+// record again and again ("records"), or prayer presses on the real models
+// ("presses").
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
+#include "analytics_store.h"
+#include "clock.h"
+#include "counter_state.h"
+#include "local_time.h"
+#include "prayers.h"
 #include "preferences_store.h"
 
 int main(int argc, char **argv)
@@ -12,6 +20,7 @@ int main(int argc, char **argv)
         return 2;
     using namespace qc::prefs;
     const std::filesystem::path folder = argv[1];
+    const std::string mode = argc > 2 ? argv[2] : "records";
 
     // Completions are run on this thread, as an event loop would.
     std::mutex mutex;
@@ -39,6 +48,26 @@ int main(int argc, char **argv)
     runTasks();
     if (!opened)
         return 3;
+
+    if (mode == "presses") {
+        qc::clock::setFixed(qc::fromLocal(qc::LocalDateTime{2025, 3, 10, 9, 0, 0, 0}));
+        qc::CounterState counters(store, [] {});
+        qc::AnalyticsStore analytics(store, [] {});
+        analytics.loadStats();
+        store->flush();
+        runTasks();
+        for (std::size_t n = 0;; ++n) {
+            // Now and then the clock moves on, so that months and days change too.
+            if (n % 97 == 0)
+                qc::clock::advance(std::chrono::hours(13));
+            counters.markPrayerDone(std::string(qc::kPrayerNames[n % 5]),
+                                    [&](const std::string &name) { analytics.recordCompletedPrayer(name); });
+            runTasks();
+            if (n % 3 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+
     // One record per write, the same number at both ends of a long text: a torn
     // file cannot parse, and a mixed one would not match.
     const std::string padding(200000, 'p');

@@ -5,13 +5,53 @@
 #include <QEventLoop>
 #include <QFile>
 
+#include <atomic>
+
 #include "app_store.h"
 #include "clock.h"
 #include "estimation_rules.h"
 #include "local_time.h"
 
+// The real file system, with a switch that makes every write fail as a full disk does.
+class QuickTestSupport::SwitchableFileOps final : public qc::prefs::FileOps {
+public:
+    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
+    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
+    bool createDirectories(const std::filesystem::path &p, std::string &e) override
+    {
+        return m_real->createDirectories(p, e);
+    }
+    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
+    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
+    bool createNew(const std::filesystem::path &p, std::string &e) override { return m_real->createNew(p, e); }
+    std::size_t write(std::string_view d, std::string &e) override
+    {
+        if (!full)
+            return m_real->write(d, e);
+        e = "No space left on device";
+        return 0;
+    }
+    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
+    bool close(std::string &e) override { return m_real->close(e); }
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        return m_real->replace(a, b, e);
+    }
+    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
+    qc::prefs::FailureKind lastFailure() const override
+    {
+        return full ? qc::prefs::FailureKind::DiskFull : m_real->lastFailure();
+    }
+
+    std::atomic<bool> full{false};
+
+private:
+    std::shared_ptr<qc::prefs::FileOps> m_real = qc::prefs::systemFileOps();
+};
+
 QuickTestSupport::QuickTestSupport(QObject *parent)
     : QObject(parent)
+    , m_files(std::make_shared<SwitchableFileOps>())
     , m_folder(std::make_unique<QTemporaryDir>())
 {
 }
@@ -41,6 +81,7 @@ void QuickTestSupport::freshStore(const QString &fileText)
 {
     if (!m_storeFolder.isEmpty())
         flushStore();
+    m_files->full = false;
     m_storeFolder = m_folder->filePath(QStringLiteral("store-%1").arg(++m_generation));
     QDir().mkpath(m_storeFolder);
     if (!fileText.isEmpty()) {
@@ -51,6 +92,27 @@ void QuickTestSupport::freshStore(const QString &fileText)
     restartStore();
 }
 
+void QuickTestSupport::freshStoreWithFolderInPlace()
+{
+    freshStore();
+    QDir().mkpath(m_storeFolder + QStringLiteral("/preferences.json"));
+    restartStore();
+}
+
+void QuickTestSupport::setDiskFull(bool full)
+{
+    m_files->full = full;
+}
+
+void QuickTestSupport::writeStoreFile(const QString &fileText)
+{
+    const QString path = m_storeFolder + QStringLiteral("/preferences.json");
+    QDir(path).removeRecursively();
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(fileText.toUtf8());
+}
+
 void QuickTestSupport::restartStore()
 {
     if (!m_storeFolder.isEmpty())
@@ -58,6 +120,7 @@ void QuickTestSupport::restartStore()
     auto options = qc::qtStoreOptions();
     const std::filesystem::path folder = m_storeFolder.toStdString();
     options.folder = [folder] { return qc::prefs::FolderLookup{qc::prefs::FolderLookup::Status::Found, folder}; };
+    options.files = m_files;
     qc::setAppPreferencesStore(qc::prefs::PreferencesStore::create(std::move(options)));
 }
 

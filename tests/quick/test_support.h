@@ -26,6 +26,12 @@ public:
     // A new, empty store on a new temporary folder; with `fileText`, the file
     // holds that text before the store opens.
     Q_INVOKABLE void freshStore(const QString &fileText = QString());
+    // A new store whose data file is a folder.
+    Q_INVOKABLE void freshStoreWithFolderInPlace();
+    // Every write fails as on a full disk until this is set back to false.
+    Q_INVOKABLE void setDiskFull(bool full);
+    // Replaces the store's file with `fileText` behind its back.
+    Q_INVOKABLE void writeStoreFile(const QString &fileText);
     // Finishes the writes and opens the same folder again, as a restart would.
     Q_INVOKABLE void restartStore();
     Q_INVOKABLE void flushStore();
@@ -37,6 +43,8 @@ public:
                                                const QString &metadataJson) const;
 
 private:
+    class SwitchableFileOps;
+    std::shared_ptr<SwitchableFileOps> m_files;
     std::unique_ptr<QTemporaryDir> m_folder;
     int m_generation = 0;
     QString m_storeFolder;

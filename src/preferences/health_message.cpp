@@ -1,0 +1,67 @@
+#include "health_message.h"
+
+#include <cstdio>
+
+#include "local_time.h"
+
+namespace qc::prefs {
+
+namespace {
+
+std::string clockTime(std::int64_t micros)
+{
+    const LocalDateTime local = toLocal(Instant(Micros(micros)));
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", local.hour, local.minute);
+    return text;
+}
+
+std::string whyWritesFail(const PreferencesStore::Health &health)
+{
+    if (health.noFolder)
+        return "there is no folder to keep the data file in.";
+    switch (health.kind) {
+    case FailureKind::DiskFull:
+        return "the disk is full.";
+    case FailureKind::ReadOnly:
+        return "the disk is read-only.";
+    case FailureKind::NoPermission:
+        return "the data folder does not allow writing.";
+    case FailureKind::FolderInPlace:
+        return "a folder is in the place of the data file.";
+    case FailureKind::Other:
+        break;
+    }
+    return health.reason.empty() ? "the data file could not be written." : "the data file could not be written (" + health.reason + ").";
+}
+
+} // namespace
+
+std::string healthMessage(const PreferencesStore::Health &health)
+{
+    using State = PreferencesStore::Health::State;
+    switch (health.state) {
+    case State::Fine:
+        return {};
+    case State::Unreadable: {
+        std::string why;
+        if (health.tooDeep)
+            why = " (it is nested too deeply)";
+        else if (health.kind == FailureKind::FolderInPlace)
+            why = " (a folder is in its place)";
+        else if (health.kind == FailureKind::NoPermission)
+            why = " (reading it is not allowed)";
+        return "Your data file could not be read" + why +
+               ", so nothing you change is being saved. The file is kept as it was.";
+    }
+    case State::WritesFailing: {
+        const std::string since = health.unsavedSinceMicros
+                                      ? "Changes since " + clockTime(*health.unsavedSinceMicros) + " are not saved: "
+                                      : "Changes are not saved: ";
+        return since + whyWritesFail(health);
+    }
+    }
+    return {};
+}
+
+} // namespace qc::prefs

@@ -1,0 +1,188 @@
+"""Drives the real qada-counter executable as a person or a screen reader would:
+through the accessibility tree (AT-SPI) and the X server. Runs inside
+`dbus-run-session` and `xvfb-run`, which the CTest entries provide."""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def seeded_file(count):
+    names = ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"]
+    data = {"qada_counter.daysRemaining": count}
+    for name in names:
+        data["qada_counter.prayer_" + name] = count
+    return json.dumps(data, separators=(",", ":"))
+
+
+class DataFolder:
+    """A temporary XDG_DATA_HOME; the file lives where the application puts it."""
+
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="qada-e2e-")
+        self.folder = os.path.join(self.home, "Qada Counter Project", "Qada Counter")
+        os.makedirs(self.folder)
+        self.file = os.path.join(self.folder, "preferences.json")
+
+    def write(self, text):
+        with open(self.file, "w", encoding="utf-8") as out:
+            out.write(text)
+
+    def read(self):
+        with open(self.file, encoding="utf-8") as data:
+            return data.read()
+
+    def json(self):
+        return json.loads(self.read())
+
+    def remove(self):
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+class App:
+    def __init__(self, executable, data, preload=None, extra_env=None, stack_kib=None):
+        env = dict(os.environ)
+        env["XDG_DATA_HOME"] = data.home
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["TZ"] = "Europe/Berlin"
+        if preload:
+            env["LD_PRELOAD"] = preload
+        if extra_env:
+            env.update(extra_env)
+        command = [executable]
+        if stack_kib:
+            # New threads get this much stack by default, as on Windows (1 MiB).
+            command = ["sh", "-c", f'ulimit -s {stack_kib} && exec "$0"', executable]
+        self.process = subprocess.Popen(command, env=env)
+        self.pid = self.process.pid
+
+    def wait(self, timeout=20):
+        return self.process.wait(timeout=timeout)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def kill(self):
+        if self.alive():
+            self.process.kill()
+            self.process.wait()
+
+    def accessible(self, timeout=20):
+        """The application's root in the accessibility tree."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            check(self.alive(), "the application ended while starting")
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                try:
+                    if app is not None and app.get_process_id() == self.pid:
+                        return app
+                except gi.repository.GLib.Error:
+                    continue
+            time.sleep(0.1)
+        raise Failure("the application never appeared in the accessibility tree")
+
+    def find(self, predicate, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = find_in(self.accessible(timeout), predicate)
+            if found is not None:
+                return found
+            time.sleep(0.1)
+        raise Failure("nothing in the accessibility tree matched")
+
+    def button(self, name_prefix, timeout=20):
+        return self.find(lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                         and (node.get_name() or "").startswith(name_prefix), timeout)
+
+    def window_id(self, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            out = subprocess.run(["xdotool", "search", "--pid", str(self.pid)],
+                                 capture_output=True, text=True).stdout.split()
+            for candidate in out:
+                name = subprocess.run(["xdotool", "getwindowname", candidate],
+                                      capture_output=True, text=True).stdout.strip()
+                if name == "Qada Counter":
+                    return candidate
+            time.sleep(0.1)
+        raise Failure("the window never appeared")
+
+
+def find_in(node, predicate, depth=0):
+    if node is None or depth > 60:
+        return None
+    try:
+        if predicate(node):
+            return node
+        for i in range(node.get_child_count()):
+            found = find_in(node.get_child_at_index(i), predicate, depth + 1)
+            if found is not None:
+                return found
+    except gi.repository.GLib.Error:
+        return None
+    return None
+
+
+def press(node):
+    action = node.get_action_iface()
+    check(action is not None and action.get_n_actions() > 0, "the button offers no action")
+    action.do_action(0)
+
+
+def close_window(window_id):
+    """Asks the window to close, as a window manager's close button does."""
+    from Xlib import X, display, protocol  # python3-xlib
+
+    d = display.Display()
+    window = d.create_resource_object("window", int(window_id))
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    d.flush()
+    d.close()
+
+
+def run(tests):
+    """Runs each named test function, reports, and exits non-zero on a failure.
+    A window manager runs meanwhile, as on a desktop."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    failed = 0
+    for test in tests:
+        started = time.time()
+        try:
+            test()
+            print(f"PASS {test.__name__} ({time.time() - started:.1f} s)", flush=True)
+        except Exception as error:  # a failure of any kind is the test's failure
+            failed += 1
+            print(f"FAIL {test.__name__}: {error}", flush=True)
+    manager.terminate()
+    raise SystemExit(1 if failed else 0)
+
+
+END_WAYS = {
+    "SIGTERM": signal.SIGTERM,
+    "SIGINT": signal.SIGINT,
+    "SIGHUP": signal.SIGHUP,
+}

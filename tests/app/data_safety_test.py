@@ -1,0 +1,121 @@
+"""The real application, ended in every way a session ends, right after a
+press and with a slow disk: the count, the month entry and the day's entry are
+all on disk. Then two starts for one data folder, and files it cannot read."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from app_driver import (END_WAYS, App, DataFolder, Failure, check, close_window, press, run,
+                        seeded_file)
+
+EXECUTABLE = sys.argv[1]
+SLOW_SYNC = sys.argv[2]
+
+
+def month_and_day_sums(data):
+    def total(text):
+        return sum(int(part.split(":")[1]) for part in text.split(",") if ":" in part)
+
+    saved = data.json()
+    monthly = sum(total(saved.get("qada_counter.analytics_" + name, ""))
+                  for name in ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"])
+    return saved["qada_counter.prayer_Fajr"], monthly, total(saved.get("qada_counter.analytics_daily_totals", ""))
+
+
+def test_every_way_of_ending_keeps_the_last_press():
+    problems = []
+    for way in ["close", "SIGTERM", "SIGINT", "SIGHUP"]:
+        for delay_ms in [0, 10, 50, 100]:
+            data = DataFolder()
+            data.write(seeded_file(5))
+            app = App(EXECUTABLE, data, preload=SLOW_SYNC)
+            try:
+                select = app.button("Select Fajr")
+                window = app.window_id() if way == "close" else None
+                press(select)
+                time.sleep(delay_ms / 1000)
+                if way == "close":
+                    close_window(window)
+                else:
+                    os.kill(app.pid, END_WAYS[way])
+                status = app.wait()
+                count, monthly, daily = month_and_day_sums(data)
+                if status != 0 or (count, monthly, daily) != (4, 1, 1):
+                    problems.append(f"{way} after {delay_ms} ms: status {status}, "
+                                    f"count {count}, month entries {monthly}, day entries {daily}")
+            finally:
+                app.kill()
+                data.remove()
+    check(not problems, "; ".join(problems))
+
+
+def test_a_second_start_hands_over_to_the_first():
+    data = DataFolder()
+    data.write(seeded_file(5))
+    first = App(EXECUTABLE, data)
+    try:
+        first.button("Select Fajr")
+        window = first.window_id()
+        subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True, timeout=10)
+        started = time.time()
+        second = App(EXECUTABLE, data)
+        status = second.wait(timeout=10)
+        took = time.time() - started
+        check(status == 0, f"the second start ended with status {status}")
+        check(took < 1.0, f"the second start took {took:.2f} s to step aside")
+        # The first window is shown again (no longer minimised).
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(first.pid)],
+                                     capture_output=True, text=True).stdout.split()
+            if window in visible:
+                break
+            time.sleep(0.1)
+        else:
+            raise Failure("the first window was not brought back")
+        check(first.alive(), "the first instance ended")
+
+        # A killed first instance never blocks the next start.
+        first.kill()
+        third = App(EXECUTABLE, data)
+        try:
+            press(third.button("Select Fajr"))
+            time.sleep(0.5)
+            check(third.alive(), "a start after a killed instance did not stay")
+            third.process.send_signal(signal.SIGTERM)
+            check(third.wait() == 0, "the new instance did not end cleanly")
+            check(data.json()["qada_counter.prayer_Fajr"] == 4, "the new instance did not save its press")
+        finally:
+            third.kill()
+    finally:
+        first.kill()
+        data.remove()
+
+
+def test_an_unreadable_file_shows_the_banner_and_is_kept():
+    fixtures = {
+        "nested 20,000 levels": '{"x":' + "[" * 20000 + "]" * 20000 + "}",
+        "not JSON": '{"qada_counter.prayer_Fajr": 5',
+    }
+    for name, text in fixtures.items():
+        for stack_kib in [None, 1024]:
+            data = DataFolder()
+            data.write(text)
+            app = App(EXECUTABLE, data, stack_kib=stack_kib)
+            try:
+                alert = app.find(lambda node: (node.get_name() or "").startswith("Your data file could not be read"))
+                check(alert is not None, f"{name}: no banner")
+                app.process.send_signal(signal.SIGTERM)
+                status = app.wait()
+                check(status == 0, f"{name}: ended with status {status}")
+                check(data.read() == text, f"{name}: the file was changed")
+            finally:
+                app.kill()
+                data.remove()
+
+
+run([test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
+     test_an_unreadable_file_shows_the_banner_and_is_kept])

@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import QadaCounter
+
+// The banner that says when changes are not reaching the disk.
+TestCase {
+    id: testCase
+    name: "DataFileBanner"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 760
+
+    Component {
+        id: pageComponent
+        MyHomePage {
+            width: 1000
+            height: 760
+            title: ""
+            appState: MyAppState {}
+        }
+    }
+
+    function makePage(prepare) {
+        prepare()
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page)
+        testSupport.flushStore()
+        waitForRendering(page)
+        return page
+    }
+
+    function find(page, name) {
+        const item = findChild(page, name)
+        verify(item, name)
+        return item
+    }
+
+    // Drawn, with room of its own: it pushes the heading down instead of
+    // covering anything.
+    function verifyShown(page, expected) {
+        const banner = find(page, "dataFileBanner")
+        tryCompare(banner, "visible", true)
+        const message = find(page, "dataFileMessage")
+        compare(message.text, expected)
+        verify(message.width > 0 && message.contentHeight > 0, "the message is drawn")
+        const path = find(page, "dataFilePath")
+        verify(path.visible && path.text.indexOf("preferences.json") > 0, path.text)
+        const heading = find(page, "heading")
+        const bottom = banner.mapToItem(page, 0, banner.height).y
+        verify(heading.mapToItem(page, 0, 0).y >= bottom, "the banner covers nothing below it")
+        compare(banner.Accessible.role, Accessible.AlertMessage)
+        compare(banner.Accessible.name, expected)
+        return banner
+    }
+
+    readonly property string unreadableText:
+        "Your data file could not be read, so nothing you change is being saved. The file is kept as it was."
+
+    function test_no_banner_while_all_is_well() {
+        const page = makePage(() => testSupport.freshStore('{"qada_counter.prayer_Fajr":2}'))
+        compare(find(page, "dataFileBanner").visible, false)
+        mouseClick(find(page, "select_Fajr"))
+        testSupport.flushStore()
+        compare(find(page, "dataFileBanner").visible, false)
+    }
+
+    function test_an_unreadable_file_is_kept_and_trying_again_reads_it() {
+        const broken = '{"qada_counter.prayer_Fajr": 12'
+        const page = makePage(() => testSupport.freshStore(broken))
+        verifyShown(page, unreadableText)
+        // Work done meanwhile is not written over the user's file.
+        page.appState.setDaysRemaining(5)
+        compare(testSupport.storeFileText(), broken)
+
+        testSupport.writeStoreFile('{"qada_counter.prayer_Fajr":12}')
+        mouseClick(find(page, "retryDataFileButton"))
+        testSupport.flushStore()
+        tryCompare(find(page, "dataFileBanner"), "visible", false)
+        tryCompare(find(page, "count_Fajr"), "text", "12")
+    }
+
+    function test_a_folder_in_place_of_the_file() {
+        const page = makePage(() => testSupport.freshStoreWithFolderInPlace())
+        verifyShown(page, "Your data file could not be read (a folder is in its place), "
+                          + "so nothing you change is being saved. The file is kept as it was.")
+    }
+
+    function test_failing_writes_show_until_the_next_good_write() {
+        testSupport.setNow(2025, 12, 14, 14, 5)
+        const page = makePage(() => testSupport.freshStore('{"qada_counter.prayer_Fajr":2}'))
+        testSupport.setDiskFull(true)
+        mouseClick(find(page, "select_Fajr"))
+        testSupport.flushStore()
+        verifyShown(page, "Changes since 14:05 are not saved: the disk is full.")
+        compare(find(page, "count_Fajr").text, "1") // the screen keeps the change
+
+        // Still full: trying again changes nothing.
+        mouseClick(find(page, "retryDataFileButton"))
+        testSupport.flushStore()
+        compare(find(page, "dataFileBanner").visible, true)
+
+        // The next good write takes it away, and carries the change.
+        testSupport.setDiskFull(false)
+        mouseClick(find(page, "select_Fajr"))
+        testSupport.flushStore()
+        tryCompare(find(page, "dataFileBanner"), "visible", false)
+        verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":0') > 0)
+        testSupport.setNow(2025, 12, 14, 10, 0)
+    }
+
+    function test_the_banner_buttons_are_reached_by_keyboard() {
+        const page = makePage(() => testSupport.freshStore('{broken'))
+        const retry = find(page, "retryDataFileButton")
+        find(page, "openDataFolderButton").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        compare(retry.activeFocus, true)
+        testSupport.writeStoreFile('{}')
+        keyClick(Qt.Key_Space)
+        testSupport.flushStore()
+        tryCompare(find(page, "dataFileBanner"), "visible", false)
+    }
+}
