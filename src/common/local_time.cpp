@@ -246,11 +246,6 @@ Instant addClamped(Instant from, Micros span)
     return Instant(Micros(sum < lo ? lo : (sum > hi ? hi : sum)));
 }
 
-Instant addDaysClamped(Instant from, std::int64_t days)
-{
-    return addClamped(from, Micros(saturatingMul(days, kMicrosPerDay)));
-}
-
 int daysInMonth(std::int64_t year, int month)
 {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -287,9 +282,94 @@ std::int64_t wholeDaysBetween(Instant a, Instant b)
     return saturatingSub(b.time_since_epoch().count(), a.time_since_epoch().count()) / kMicrosPerDay;
 }
 
+namespace {
+
+// Inverse of dayNumber (the civil-from-days algorithm of H. Hinnant).
+void civilFromDayNumber(std::int64_t n, std::int64_t &year, int &month, int &day)
+{
+    n += 719468;
+    const std::int64_t era = floorDiv(n, 146097);
+    const std::int64_t doe = n - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+std::int64_t dayNumberOf(const LocalDateTime &l)
+{
+    return dayNumber(l.year, l.month, l.day);
+}
+
+std::int64_t microsOfDay(const LocalDateTime &l)
+{
+    return ((l.hour * 60LL + l.minute) * 60LL + l.second) * kMicrosPerSecond + l.microsecond;
+}
+
+} // namespace
+
+std::int64_t dayNumber(std::int64_t year, int month, int day)
+{
+    const std::int64_t y = month <= 2 ? year - 1 : year;
+    const std::int64_t era = floorDiv(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t mp = month > 2 ? month - 3 : month + 9;
+    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+std::int64_t calendarDaysBetween(Instant a, Instant b)
+{
+    return dayNumberOf(toLocal(b)) - dayNumberOf(toLocal(a));
+}
+
+std::int64_t wholeLocalDaysBetween(Instant a, Instant b)
+{
+    const LocalDateTime la = toLocal(a);
+    const LocalDateTime lb = toLocal(b);
+    const std::int64_t days = dayNumberOf(lb) - dayNumberOf(la);
+    const std::int64_t timeOfDay = microsOfDay(lb) - microsOfDay(la);
+    // The time-of-day part lies within one day either way, so it can only take
+    // a partial day off the count.
+    if (days > 0 && timeOfDay < 0)
+        return days - 1;
+    if (days < 0 && timeOfDay > 0)
+        return days + 1;
+    return days;
+}
+
 std::int64_t inclusiveDays(Instant start, Instant end)
 {
-    return saturatingAdd(wholeDaysBetween(start, end), 1);
+    return saturatingAdd(wholeLocalDaysBetween(start, end), 1);
+}
+
+Instant addCalendarDaysClamped(Instant from, std::int64_t days)
+{
+    if (days == 0)
+        return addClamped(from, Micros(0));
+    static const std::int64_t firstDay = dayNumber(1, 1, 1);
+    static const std::int64_t lastDay = dayNumber(9999, 12, 31);
+    LocalDateTime local = toLocal(addClamped(from, Micros(0)));
+    const std::int64_t target = saturatingAdd(dayNumberOf(local), days);
+    if (target > lastDay)
+        return latestRepresentable();
+    if (target < firstDay)
+        return earliestRepresentable();
+    civilFromDayNumber(target, local.year, local.month, local.day);
+    return addClamped(fromLocal(local), Micros(0));
+}
+
+std::string dateKeyDaysBefore(Instant instant, std::int64_t days)
+{
+    const LocalDateTime local = toLocal(instant);
+    std::int64_t year = 0;
+    int month = 1;
+    int day = 1;
+    civilFromDayNumber(saturatingSub(dayNumberOf(local), days), year, month, day);
+    return dateKey(year, month, day);
 }
 
 std::string dateTimeText(const LocalDateTime &l)

@@ -38,8 +38,6 @@ Instant earliestRepresentable();
 
 // Adds a span, clamped to [earliestRepresentable, latestRepresentable].
 Instant addClamped(Instant from, Micros span);
-// from + days whole 24-hour spans, clamped the same way (days may be huge).
-Instant addDaysClamped(Instant from, std::int64_t days);
 
 int daysInMonth(std::int64_t year, int month);
 
@@ -51,8 +49,25 @@ std::string dateKey(std::int64_t year, int month, int day);
 
 // Whole 24-hour spans from a to b, truncated toward zero.
 std::int64_t wholeDaysBetween(Instant a, Instant b);
-// Days of a period with both ends included: whole 24-hour spans + 1.
+
+// Days are counted on the calendar, not in 24-hour spans, so that a
+// daylight-saving change between two dates neither adds nor loses a day.
+
+// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
+std::int64_t dayNumber(std::int64_t year, int month, int day);
+// Calendar days from the local date of a to the local date of b.
+std::int64_t calendarDaysBetween(Instant a, Instant b);
+// Whole days from a to b read on the local wall clock, truncated toward zero:
+// 2020-01-01 00:00 to 2020-07-01 00:00 is 182 days in every zone, and a later
+// time of day at b than at a adds nothing until the next day.
+std::int64_t wholeLocalDaysBetween(Instant a, Instant b);
+// Days of a period with both ends included: wholeLocalDaysBetween + 1.
 std::int64_t inclusiveDays(Instant start, Instant end);
+// The same local time of day `days` calendar days later (earlier when
+// negative), clamped to [earliestRepresentable, latestRepresentable].
+Instant addCalendarDaysClamped(Instant from, std::int64_t days);
+// The date key of the local date `days` calendar days before that of the instant.
+std::string dateKeyDaysBefore(Instant instant, std::int64_t days);
 
 // ISO-8601 extended local date-time without zone: 2020-01-01T00:00:00.000, with
 // three more digits only when the microseconds are not zero.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qc {
 
@@ -13,17 +14,49 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 // 2^63 as a double: the first value past the int64 range on the positive side.
 constexpr double kTwo63 = 9223372036854775808.0;
 
-bool isBlank(char c)
+// One UTF-8 sequence at the front (or back) of s: its code point and length.
+// A malformed sequence reads as a non-space of one byte.
+std::pair<char32_t, std::size_t> firstCodePoint(std::string_view s)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || length > s.size())
+        return {U'\uFFFD', 1};
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {U'\uFFFD', 1};
+        cp = (cp << 6) | (byte(i) & 0x3F);
+    }
+    return {cp, length};
+}
+
+std::pair<char32_t, std::size_t> lastCodePoint(std::string_view s)
+{
+    std::size_t start = s.size() - 1;
+    while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80)
+        --start;
+    const auto [cp, length] = firstCodePoint(s.substr(start));
+    if (start + length != s.size())
+        return {U'\uFFFD', 1};
+    return {cp, length};
 }
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty()) {
+        const auto [cp, length] = firstCodePoint(s);
+        if (!isUnicodeWhiteSpace(cp))
+            break;
+        s.remove_prefix(length);
+    }
+    while (!s.empty()) {
+        const auto [cp, length] = lastCodePoint(s);
+        if (!isUnicodeWhiteSpace(cp))
+            break;
+        s.remove_suffix(length);
+    }
     return s;
 }
 
@@ -67,6 +100,13 @@ std::optional<std::int64_t> signedValue(std::uint64_t mag, bool negative)
 }
 
 } // namespace
+
+bool isUnicodeWhiteSpace(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000 || c == 0xFEFF;
+}
 
 std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
 {

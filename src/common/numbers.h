@@ -17,7 +17,12 @@ std::int64_t roundHalfAwayFromZero(double x);
 std::int64_t ceilToInt(double x);
 std::int64_t truncToInt(double x);
 
-// An integer as typed by hand: blanks around it are ignored; an optional sign,
+// The characters with Unicode's White_Space property, and the byte-order mark
+// that pasted text sometimes starts with.
+bool isUnicodeWhiteSpace(char32_t c);
+
+// An integer as typed by hand (UTF-8): white space around it is ignored, the
+// no-break spaces of pasted text included; then an optional sign,
 // then decimal digits or 0x/0X and hex digits; the value must fit 64 bits.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 

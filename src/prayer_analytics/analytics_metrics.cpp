@@ -12,7 +12,6 @@ namespace qc {
 
 namespace {
 
-constexpr std::int64_t kMicrosPerDay = kDay.count();
 constexpr double kDaysPerMonth = 30.44;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -55,9 +54,10 @@ std::optional<std::int64_t> lastUsefulOffset(const DailyTotals &totals, Instant 
     }
     if (!earliest)
         return std::nullopt;
-    const Instant midnight = localMidnight(earliest->year, earliest->month, earliest->day);
-    // One more offset covers a midnight that a daylight-saving change moved.
-    return saturatingAdd(std::max<std::int64_t>(wholeDaysBetween(midnight, now), 0), 1);
+    const LocalDateTime today = toLocal(now);
+    const std::int64_t back = dayNumber(today.year, today.month, today.day) -
+                              dayNumber(earliest->year, earliest->month, earliest->day);
+    return std::max<std::int64_t>(back, 0);
 }
 
 double paceOverOffsets(const AnalyticsHistory &history, std::int64_t first, std::int64_t last, Instant now)
@@ -75,10 +75,8 @@ double paceOverOffsets(const AnalyticsHistory &history, std::int64_t first, std:
 
     std::int64_t sum = 0;
     std::int64_t recorded = 0;
-    const std::int64_t nowMicros = now.time_since_epoch().count();
     for (std::int64_t offset = first; offset <= last; ++offset) {
-        const Instant at(Micros(saturatingSub(nowMicros, saturatingMul(offset, kMicrosPerDay))));
-        if (const std::int64_t *count = history.dailyTotals.find(dateKey(at))) {
+        if (const std::int64_t *count = history.dailyTotals.find(dateKeyDaysBefore(now, offset))) {
             sum = saturatingAdd(sum, *count);
             ++recorded;
         }
@@ -139,8 +137,9 @@ double getCompletionEstimateInMonths(std::int64_t remaining, double pace)
 
 double getSuggestedDailyPace(std::int64_t remaining, Instant target, Instant now)
 {
-    const std::int64_t daysLeft =
-        saturatingSub(target.time_since_epoch().count(), now.time_since_epoch().count()) / kMicrosPerDay;
+    // The target is an instant (the panel's reading plus whole 24-hour spans),
+    // so here days are spans, not calendar days.
+    const std::int64_t daysLeft = wholeDaysBetween(now, target);
     if (daysLeft <= 0)
         return kInfinity;
     return static_cast<double>(remaining) / static_cast<double>(daysLeft);

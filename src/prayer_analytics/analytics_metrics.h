@@ -12,7 +12,8 @@ namespace qc {
 // Those that depend on the date take the present instant as an argument; the
 // caller reads the clock once per figure.
 //
-// Day offset j is the local date of now - j * 24 hours. The pace over a range of
+// Day offset j is the local date j calendar days before today, so that a
+// daylight-saving change in the window neither repeats nor skips a date. The pace over a range of
 // offsets is the sum of the daily totals of those offsets whose date is a
 // recorded day, divided by the number of such offsets, or 0.0 when there is none:
 // an average per recorded day, not per calendar day.

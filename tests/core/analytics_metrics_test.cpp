@@ -6,6 +6,7 @@
 
 #include "analytics_metrics.h"
 #include "local_time.h"
+#include "test_support.h"
 
 using namespace qc;
 
@@ -109,31 +110,59 @@ TEST(AnalyticsMetrics, HugeWindowsReachBackToTheFirstRecordedDay)
     }
 }
 
-TEST(AnalyticsMetrics, OffsetsAreWholeDaySpansAcrossDaylightSavingChanges)
+// A window is so many calendar dates back from today, also when the zone's
+// clocks change inside it and the present is within an hour of midnight.
+struct WindowCase {
+    const char *what;
+    const char *zone;
+    LocalDateTime now;
+    DailyTotals totals;
+    double last7;
+    double trend;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *os)
 {
-    struct Case {
-        const char *what;
-        LocalDateTime now;
-        DailyTotals totals;
-        double last7;
-    };
-    const Case cases[] = {
-        // 24 hours before 2024-04-01 00:30 summer time is 2024-03-30 23:30 winter time:
-        // the 31st is skipped.
-        {"spring: the skipped date does not count", {2024, 4, 1, 0, 30, 0, 0}, {{"2024-03-31", 7}}, 0.0},
-        {"spring: the date before it does", {2024, 4, 1, 0, 30, 0, 0}, {{"2024-03-30", 4}, {"2024-04-01", 2}}, 3.0},
-        {"spring: later in the day nothing is skipped", {2024, 4, 1, 12, 0, 0, 0}, {{"2024-03-31", 7}}, 7.0},
-        // 24 and 48 hours before 2024-10-28 23:30 winter time both fall on the 27th:
-        // it counts twice, in the sum and in the number of days.
-        {"autumn: a date counted twice", {2024, 10, 28, 23, 30, 0, 0}, {{"2024-10-27", 6}, {"2024-10-28", 3}}, 5.0},
-        {"autumn: earlier in the day it counts once", {2024, 10, 28, 12, 0, 0, 0},
-         {{"2024-10-27", 6}, {"2024-10-28", 3}}, 4.5},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_DOUBLE_EQ(getPaceForLastDays(historyOf(c.totals), 7, fromLocal(c.now)), c.last7);
-    }
+    *os << c.what;
 }
+
+class PaceWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(PaceWindowTest, CoversCalendarDatesAcrossDaylightSavingChanges)
+{
+    if (!test::ScopedTimeZone::supported())
+        GTEST_SKIP() << "the zone comes from the system";
+    const WindowCase &c = GetParam();
+    test::ScopedTimeZone zone(c.zone);
+    const AnalyticsHistory h = historyOf(c.totals);
+    EXPECT_DOUBLE_EQ(getPaceForLastDays(h, 7, fromLocal(c.now)), c.last7);
+    EXPECT_DOUBLE_EQ(getPaceTrend(h, fromLocal(c.now)), c.trend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PaceWindowTest,
+    ::testing::Values(
+        // London's clocks went forward on 2020-03-29; at 00:30 the next day, 24
+        // hours back is still the 28th, yet the 29th is one of the seven dates.
+        WindowCase{"london spring: the short day counts", "Europe/London", {2020, 3, 30, 0, 30}, {{"2020-03-29", 7}},
+                   7.0, 7.0},
+        WindowCase{"london spring: seventh date back", "Europe/London", {2020, 3, 30, 0, 30},
+                   {{"2020-03-24", 4}, {"2020-03-30", 2}}, 3.0, 3.0},
+        WindowCase{"london spring: eighth date back is the week before", "Europe/London", {2020, 3, 30, 0, 30},
+                   {{"2020-03-23", 5}}, 0.0, -5.0},
+        // London's clocks went back on 2020-10-25; at 23:30 the next day the
+        // 25th is one date, counted once.
+        WindowCase{"london autumn: the long day counts once", "Europe/London", {2020, 10, 26, 23, 30},
+                   {{"2020-10-25", 6}, {"2020-10-26", 3}}, 4.5, 4.5},
+        WindowCase{"london autumn: seventh date back", "Europe/London", {2020, 10, 26, 23, 30},
+                   {{"2020-10-20", 8}, {"2020-10-19", 2}}, 8.0, 6.0},
+        WindowCase{"berlin spring", "Europe/Berlin", {2024, 4, 1, 0, 30}, {{"2024-03-31", 7}}, 7.0, 7.0},
+        WindowCase{"berlin spring: the date before", "Europe/Berlin", {2024, 4, 1, 0, 30},
+                   {{"2024-03-30", 4}, {"2024-04-01", 2}}, 3.0, 3.0},
+        WindowCase{"berlin spring at noon", "Europe/Berlin", {2024, 4, 1, 12, 0}, {{"2024-03-31", 7}}, 7.0, 7.0},
+        WindowCase{"berlin autumn", "Europe/Berlin", {2024, 10, 28, 23, 30}, {{"2024-10-27", 6}, {"2024-10-28", 3}},
+                   4.5, 4.5}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST(AnalyticsMetrics, TotalsSaturate)
 {

@@ -7,6 +7,7 @@
 #include "estimation_rules.h"
 #include "local_time.h"
 #include "numbers.h"
+#include "test_support.h"
 
 using namespace qc;
 
@@ -24,6 +25,8 @@ struct QuickCase {
     std::int64_t pace;
     std::int64_t total;
     std::int64_t daysToFinish;
+    // The local date-time of completion: so many calendar days on, at the same time of day.
+    const char *completes;
 };
 
 void PrintTo(const QuickCase &c, std::ostream *os)
@@ -42,16 +45,59 @@ TEST_P(QuickStartTest, CountsEveryPrayerOfEveryDay)
     EXPECT_EQ(e.dailyPace, c.pace);
     EXPECT_EQ(e.calculationMethod, "quick_start");
     EXPECT_EQ(e.estimatedDaysToComplete(), c.daysToFinish);
-    EXPECT_EQ(e.estimatedCompletionDate - kNow, c.daysToFinish * kDay);
+    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), c.completes);
     EXPECT_EQ(e.metadata.dump(), R"({"originalDaysOfInconsistency":)" + std::to_string(c.days) +
                                      R"(,"calculatedAt":"2025-12-14T10:00:00.000"})");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuickStartTest,
-                         ::testing::Values(QuickCase{365, 5, 1825, 365}, // exactly 365 x 24 hours later
-                                           QuickCase{731, 20, 3655, 183}, // 182.75 rounded up
-                                           QuickCase{1, 20, 5, 1}, QuickCase{10, 3, 50, 17},
-                                           QuickCase{2, 1, 10, 10}, QuickCase{0, 5, 0, 0}));
+                         ::testing::Values(QuickCase{365, 5, 1825, 365, "2026-12-14T10:00:00.000"},
+                                           // 182.75 rounded up; summer time by then, same time of day
+                                           QuickCase{731, 20, 3655, 183, "2026-06-15T10:00:00.000"},
+                                           QuickCase{1, 20, 5, 1, "2025-12-15T10:00:00.000"},
+                                           QuickCase{10, 3, 50, 17, "2025-12-31T10:00:00.000"},
+                                           QuickCase{2, 1, 10, 10, "2025-12-24T10:00:00.000"},
+                                           QuickCase{0, 5, 0, 0, "2025-12-14T10:00:00.000"}));
+
+TEST(EstimationRules, AYearAtFiveADayEndsExactly365TimesTwentyFourHoursLater)
+{
+    EXPECT_EQ(calculateQuickStart(365, 5, kNow).estimatedCompletionDate - kNow, 365 * kDay);
+}
+
+// Completion dates and periods in London, whose clocks change twice a year.
+TEST(EstimationRules, DaysAreCalendarDaysAcrossDaylightSavingChanges)
+{
+    if (!test::ScopedTimeZone::supported())
+        GTEST_SKIP() << "the zone comes from the system";
+    test::ScopedTimeZone zone("Europe/London");
+    struct Case {
+        const char *what;
+        LocalDateTime now;
+        std::int64_t days;
+        std::int64_t pace;
+        const char *completes;
+    };
+    const Case cases[] = {
+        {"over the spring change", {2020, 1, 1, 10, 0}, 182, 5, "2020-07-01T10:00:00.000"},
+        {"over the autumn change", {2020, 10, 1, 0, 30}, 30, 5, "2020-10-31T00:30:00.000"},
+        {"over both", {2020, 1, 1, 23, 30}, 366, 5, "2021-01-01T23:30:00.000"},
+        {"onto the spring change", {2020, 3, 28, 1, 30}, 1, 5, "2020-03-29T02:30:00.000"}, // 01:30 is skipped
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QadaEstimate e = calculateQuickStart(c.days, c.pace, fromLocal(c.now));
+        EXPECT_EQ(e.estimatedDaysToComplete(), c.days);
+        EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), c.completes);
+    }
+
+    PrayerConsistency half;
+    half.startDate = localMidnight(2020, 1, 1);
+    half.endDate = localMidnight(2020, 7, 1);
+    const QadaEstimate e = calculateAdvanced(half, 5, fromLocal({2020, 7, 2, 9, 0}));
+    EXPECT_EQ(e.metadata["totalDays"], 183);
+    EXPECT_EQ(e.totalPrayers(), 915);
+    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), "2021-01-01T09:00:00.000");
+}
 
 TEST(EstimationRules, CompletionDateIsClampedToTheLastShowableMoment)
 {
@@ -116,7 +162,7 @@ TEST(EstimationRules, DaysToFinishAgreeWithTheEstimate)
         e.prayerCounts.set("Fajr", c.total);
         e.dailyPace = c.pace;
         EXPECT_EQ(e.estimatedDaysToComplete(), c.days);
-        EXPECT_EQ(completionDate(c.total, c.pace, kNow), addDaysClamped(kNow, c.days));
+        EXPECT_EQ(completionDate(c.total, c.pace, kNow), addCalendarDaysClamped(kNow, c.days));
     }
 }
 
@@ -139,7 +185,7 @@ TEST(EstimationRules, AdvancedEstimateCarriesTheAnswersInItsMetadata)
     EXPECT_EQ(e.totalPrayers(), 1413);
     EXPECT_EQ(e.dailyPace, 5);
     EXPECT_EQ(e.calculationMethod, "advanced");
-    EXPECT_EQ(e.estimatedCompletionDate, now + 283 * kDay); // 282.6 rounded up
+    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), "2026-09-23T10:00:00.250125"); // 282.6 rounded up
     EXPECT_EQ(e.metadata.dump(),
               R"({"inconsistencyPeriod":"2020-01-01T00:00:00.000 to 2020-12-31T00:00:00.000","totalDays":366,)"
               R"("attendedJumuah":true,"consistentRamadanYears":[2020,2019,2020],)"
@@ -193,7 +239,7 @@ TEST(EstimationRules, EstimatesInARowAreIndependentRecords)
     EXPECT_EQ(first.totalPrayers(), 1825);
     EXPECT_EQ(second.totalPrayers(), 3655);
     EXPECT_EQ(second.metadata["calculatedAt"], "2025-12-14T10:05:00.000");
-    EXPECT_EQ(second.estimatedCompletionDate, kNow + std::chrono::minutes(5) + 183 * kDay);
+    EXPECT_EQ(dateTimeText(second.estimatedCompletionDate), "2026-06-15T10:05:00.000");
 }
 
 TEST(EstimationRules, YearsBetweenTwoMoments)

@@ -40,7 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseIntegerTest,
                                            ParseCase{"1e3", std::nullopt}, ParseCase{"0x", std::nullopt},
                                            ParseCase{"--1", std::nullopt}, ParseCase{"+", std::nullopt},
                                            ParseCase{"4 0", std::nullopt}, ParseCase{"12a", std::nullopt},
-                                           ParseCase{"0xg", std::nullopt}),
+                                           ParseCase{"0xg", std::nullopt},
+                                           // Pasted text: UTF-8 white space of any kind around the number.
+                                           ParseCase{"40\u00A0", 40}, ParseCase{"\u00A040", 40},
+                                           ParseCase{"\u3000 12\u2003\u202F", 12},
+                                           ParseCase{"\uFEFF7", 7}, ParseCase{"\u200A-0x10\u2028", -16},
+                                           ParseCase{"\u0085+5\u1680", 5}, ParseCase{"\u00A0", std::nullopt},
+                                           ParseCase{"4\u00A00", std::nullopt},
+                                           ParseCase{"\u200B5", std::nullopt}, // zero width: not white space
+                                           ParseCase{"40\xA0", std::nullopt},  // a stray continuation byte
+                                           ParseCase{"40\xC2", std::nullopt},  // a cut sequence
+                                           ParseCase{"\xC2\xA0\xA0" "1", std::nullopt}),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST(ParseDigits, AcceptsOnlyPlainDigitsWithin64Bits)

@@ -6,6 +6,7 @@
 
 #include "local_time.h"
 #include "prayer_consistency.h"
+#include "test_support.h"
 
 using namespace qc;
 
@@ -21,7 +22,7 @@ PrayerConsistency periodOfDays(std::int64_t days, Instant start = localMidnight(
 {
     PrayerConsistency c;
     c.startDate = start;
-    c.endDate = start + (days - 1) * kDay;
+    c.endDate = addCalendarDaysClamped(start, days - 1);
     return c;
 }
 
@@ -54,7 +55,7 @@ TEST(PrayerConsistency, WeeksAndYearsOfAPeriod)
     }
 }
 
-TEST(PrayerConsistency, DaysAreWholeSpansOfTheInstantsPlusOne)
+TEST(PrayerConsistency, DaysAreWholeLocalDaysOfThePeriodPlusOne)
 {
     const Instant start = localMidnight(2023, 5, 10);
     struct Case {
@@ -71,9 +72,9 @@ TEST(PrayerConsistency, DaysAreWholeSpansOfTheInstantsPlusOne)
         {"end five days before", start, start - 5 * kDay, -4},
         {"time of day short of a further day", start, localMidnight(2023, 5, 12) + std::chrono::hours(23), 3},
         {"the whole of 2020 in local midnights", localMidnight(2020, 1, 1), localMidnight(2020, 12, 31), 366},
-        // 71 hours across the spring change: one day fewer than the calendar shows.
-        {"across the spring change", localMidnight(2024, 3, 30), localMidnight(2024, 4, 1), 2},
-        // 49 hours across the autumn change: still the calendar's count.
+        // 71 hours across the spring change, 73 across the autumn one: the
+        // calendar's count either way.
+        {"across the spring change", localMidnight(2024, 3, 30), localMidnight(2024, 4, 1), 3},
         {"across the autumn change", localMidnight(2024, 10, 26), localMidnight(2024, 10, 28), 3},
         {"default period on 14 December 2025", localMidnight(2020, 1, 1), fromLocal({2025, 12, 14, 10, 0, 0, 0}),
          2175},
@@ -85,6 +86,22 @@ TEST(PrayerConsistency, DaysAreWholeSpansOfTheInstantsPlusOne)
         p.endDate = c.end;
         EXPECT_EQ(p.totalDays(), c.days);
     }
+}
+
+// The first half of 2020 in London, across the spring change: 183 days of
+// five prayers each, not 182.
+TEST(PrayerConsistency, APeriodAcrossDaylightSavingKeepsEveryDay)
+{
+    if (!test::ScopedTimeZone::supported())
+        GTEST_SKIP() << "the zone comes from the system";
+    test::ScopedTimeZone zone("Europe/London");
+    PrayerConsistency p;
+    p.startDate = localMidnight(2020, 1, 1);
+    p.endDate = localMidnight(2020, 7, 1);
+    EXPECT_EQ(p.totalDays(), 183);
+    EXPECT_EQ(p.totalWeeks(), 27);
+    const PrayerCountMap expected{{"Fajr", 183}, {"Dhuhr", 183}, {"Asr", 183}, {"Maghrib", 183}, {"Isha", 183}};
+    EXPECT_EQ(p.calculateAllMissedPrayers(), expected);
 }
 
 TEST(PrayerConsistency, DeductionsOfTheWholeOf2020)

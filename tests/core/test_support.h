@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +167,44 @@ struct StoreHarness {
     TestLoop loop;
     LogSink log;
     std::shared_ptr<prefs::PreferencesStore> store;
+};
+
+// Puts the process in another time zone for one test (TZ rules only: on
+// Windows the zone comes from the system, so such tests are skipped there).
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char *zone)
+    {
+        if (const char *old = std::getenv("TZ"))
+            m_old = old;
+        set(zone);
+    }
+    ~ScopedTimeZone() { set(m_old ? m_old->c_str() : nullptr); }
+    ScopedTimeZone(const ScopedTimeZone &) = delete;
+    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
+
+    static constexpr bool supported()
+    {
+#ifdef _WIN32
+        return false;
+#else
+        return true;
+#endif
+    }
+
+private:
+    static void set([[maybe_unused]] const char *zone)
+    {
+#ifndef _WIN32
+        if (zone)
+            ::setenv("TZ", zone, 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+#endif
+    }
+
+    std::optional<std::string> m_old;
 };
 
 // Pins the clock for one test and lets it go afterwards.

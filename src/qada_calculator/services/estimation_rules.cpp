@@ -40,7 +40,7 @@ std::int64_t daysToFinish(std::int64_t total, std::int64_t pace)
 
 Instant completionDate(std::int64_t total, std::int64_t pace, Instant now)
 {
-    return addDaysClamped(now, daysToFinish(total, pace));
+    return addCalendarDaysClamped(now, daysToFinish(total, pace));
 }
 
 QadaEstimate calculateQuickStart(std::int64_t days, std::int64_t pace, Instant now)
