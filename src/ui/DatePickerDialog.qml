@@ -90,6 +90,25 @@ Dialog {
         picker._focusSelectedDay(Qt.OtherFocusReason)
     }
 
+    // PageUp/PageDown: the same day (or the month's last) a month away.
+    function _moveMonths(months) {
+        const index = picker._selYear * 12 + picker._selMonth - 1 + months
+        const year = Math.floor(index / 12)
+        const month = index % 12 + 1
+        const day = Math.min(picker._selDay, CalendarMath.daysInMonth(year, month))
+        picker._select(CalendarMath.clamp(CalendarMath.make(year, month, day), picker._first, picker._last))
+        picker._focusSelectedDay(Qt.TabFocusReason)
+    }
+
+    // OK, or Enter on a day.
+    function _confirm() {
+        if (picker._done)
+            return
+        picker._done = true
+        picker.picked(picker._selYear, picker._selMonth, picker._selDay)
+        picker.close()
+    }
+
     function _moveSelection(days) {
         picker._select(CalendarMath.clamp(CalendarMath.addDays(picker.selectedDate, days),
                                           picker._first, picker._last))
@@ -108,6 +127,9 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // The header below replaces the title bar; the title names the dialog for
+    // a screen reader.
+    title: picker.headerText
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -162,6 +184,9 @@ Dialog {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: picker.headerText
 
         Rectangle {
             Layout.fillWidth: true
@@ -243,6 +268,8 @@ Dialog {
 
                     Accessible.role: Accessible.Button
                     Accessible.name: chevron.modelData.label
+                    // Qt 6.4 does not report a disabled control as such.
+                    Accessible.description: chevron.enabled ? "" : qsTr("Unavailable")
 
                     contentItem: Icon {
                         name: chevron.modelData.icon
@@ -278,7 +305,12 @@ Dialog {
                 today: picker.today ? CalendarMath.normalized(picker.today, null) : null
                 cellSize: picker._cell
                 onDaySelected: day => picker._select(CalendarMath.make(picker._viewYear, picker._viewMonth, day))
+                onDayConfirmed: day => {
+                    picker._select(CalendarMath.make(picker._viewYear, picker._viewMonth, day))
+                    picker._confirm()
+                }
                 onMoveRequested: days => picker._moveSelection(days)
+                onMonthMoveRequested: months => picker._moveMonths(months)
             }
 
             DatePickerYearGrid {
@@ -313,11 +345,7 @@ Dialog {
             Layout.topMargin: 4
             Layout.bottomMargin: 12
             Layout.rightMargin: 12
-            onClicked: {
-                picker._done = true
-                picker.picked(picker._selYear, picker._selMonth, picker._selDay)
-                picker.close()
-            }
+            onClicked: picker._confirm()
         }
     }
 }

@@ -5,7 +5,9 @@ import "CalendarMath.js" as CalendarMath
 
 // One month of DatePickerDialog: weekday initials and a 6 x 7 grid of day
 // buttons, weeks starting on Sunday. Days outside [firstDate, lastDate] are
-// disabled. Arrow keys ask the dialog to move the selection.
+// disabled. The grid is one Tab stop (the selected day, or the first day that
+// can be chosen when the selection lies in another month); arrow keys and
+// PageUp/PageDown ask the dialog to move the selection, Enter confirms a day.
 Column {
     id: grid
 
@@ -18,7 +20,9 @@ Column {
     property int cellSize: 48
 
     signal daySelected(int day)
+    signal dayConfirmed(int day)
     signal moveRequested(int days)
+    signal monthMoveRequested(int months)
 
     function focusDay(day, reason) {
         const item = dayRepeater.itemAt(grid._firstWeekday + day - 1)
@@ -32,11 +36,26 @@ Column {
 
     readonly property int _firstWeekday: CalendarMath.weekdayOfFirst(grid.year, grid.month)
     readonly property int _days: CalendarMath.daysInMonth(grid.year, grid.month)
+    readonly property int _tabDay: {
+        if (grid.selectedDate && grid.selectedDate.year === grid.year && grid.selectedDate.month === grid.month)
+            return grid.selectedDate.day
+        for (let day = 1; day <= grid._days; ++day) {
+            if (CalendarMath.inRange(CalendarMath.make(grid.year, grid.month, day), grid.firstDate, grid.lastDate))
+                return day
+        }
+        return 1
+    }
 
     Keys.onLeftPressed: grid.moveRequested(-1)
     Keys.onRightPressed: grid.moveRequested(1)
     Keys.onUpPressed: grid.moveRequested(-7)
     Keys.onDownPressed: grid.moveRequested(7)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+            grid.monthMoveRequested(event.key === Qt.Key_PageUp ? -1 : 1)
+            event.accepted = true
+        }
+    }
 
     Row {
         Repeater {
@@ -81,17 +100,20 @@ Column {
                 enabled: dayButton.inMonth
                          && CalendarMath.inRange(CalendarMath.make(grid.year, grid.month, dayButton.day),
                                                  grid.firstDate, grid.lastDate)
-                focusPolicy: Qt.StrongFocus
+                // The focused day stays a Tab stop until the focus has left it.
+                focusPolicy: dayButton.day === grid._tabDay || dayButton.activeFocus ? Qt.StrongFocus : Qt.ClickFocus
                 text: dayButton.inMonth ? String(dayButton.day) : ""
                 onClicked: grid.daySelected(dayButton.day)
-                Keys.onReturnPressed: dayButton.clicked()
-                Keys.onEnterPressed: dayButton.clicked()
+                Keys.onReturnPressed: grid.dayConfirmed(dayButton.day)
+                Keys.onEnterPressed: grid.dayConfirmed(dayButton.day)
 
+                Accessible.ignored: !dayButton.inMonth
                 Accessible.role: Accessible.Button
                 Accessible.name: dayButton.inMonth
                                  ? CalendarMath.formatLong(CalendarMath.make(grid.year, grid.month, dayButton.day)) : ""
                 Accessible.checkable: true
                 Accessible.checked: dayButton.isSelected
+                Accessible.description: dayButton.inMonth && !dayButton.enabled ? qsTr("Unavailable") : ""
 
                 contentItem: Text {
                     text: dayButton.text
@@ -117,6 +139,19 @@ Column {
                         radius: parent.radius
                         control: dayButton
                         tone: dayButton.isSelected ? Theme.onPrimary : Theme.onSurface
+                    }
+
+                    // The keyboard's place in the grid, shown however the focus came.
+                    Rectangle {
+                        objectName: "dayFocusRing"
+                        anchors.centerIn: parent
+                        width: parent.width + 6
+                        height: width
+                        radius: width / 2
+                        color: "transparent"
+                        visible: dayButton.activeFocus
+                        border.width: 2
+                        border.color: Theme.onSurface
                     }
                 }
             }

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 
 // Year view of DatePickerDialog: a scrolling three-column grid of the years
-// firstYear..lastYear. Arrow keys move the keyboard focus between years.
+// firstYear..lastYear. The grid is one Tab stop; arrow keys move the keyboard
+// focus between years.
 GridView {
     id: years
 
@@ -53,7 +54,7 @@ GridView {
         objectName: "year_" + yearButton.year
         width: years.cellWidth
         height: years.cellHeight
-        focusPolicy: Qt.StrongFocus
+        focusPolicy: yearButton.year === years._focusedYear || yearButton.activeFocus ? Qt.StrongFocus : Qt.ClickFocus
         text: String(yearButton.year)
         onClicked: years.yearChosen(yearButton.year)
         onActiveFocusChanged: {
@@ -88,6 +89,17 @@ GridView {
                     radius: parent.radius
                     control: yearButton
                     tone: yearButton.isSelected ? Theme.onPrimary : Theme.onSurfaceVariant
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width + 6
+                    height: parent.height + 6
+                    radius: height / 2
+                    color: "transparent"
+                    visible: yearButton.activeFocus
+                    border.width: 2
+                    border.color: Theme.onSurface
                 }
             }
         }

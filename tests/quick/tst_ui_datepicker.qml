@@ -272,33 +272,107 @@ TestCase {
         compareDate(picker.selectedDate, date(data.year, 1, 20), "selection")
     }
 
+    // The grid is one Tab stop: from the focused day, Tab goes on to the
+    // buttons; arrows choose the day and Enter confirms it.
     function test_keyboardOnly_data() {
         return [
-            { tag: "Space", key: Qt.Key_Space },
-            { tag: "Return", key: Qt.Key_Return },
-            { tag: "Enter", key: Qt.Key_Enter }
+            { tag: "Return on the day", confirm: "day", key: Qt.Key_Return },
+            { tag: "Enter on the day", confirm: "day", key: Qt.Key_Enter },
+            { tag: "Space on OK", confirm: "ok", key: Qt.Key_Space },
+            { tag: "Return on OK", confirm: "ok", key: Qt.Key_Return },
         ]
     }
 
-    // Tab to a day, activate it, Tab on to OK and activate that.
     function test_keyboardOnly(data) {
         const picker = openPicker({ firstDate: date(2020, 1, 1), lastDate: today, initialDate: date(2023, 6, 10) })
         const picked = spy(picker, "picked")
         tryVerify(() => part(picker, "day_10").activeFocus, 1000)
-        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Right)
         verify(part(picker, "day_11").activeFocus)
-        keyClick(data.key)
         compareDate(picker.selectedDate, date(2023, 6, 11), "selection")
 
-        const ok = part(picker, "datePickerOk")
-        for (let i = 0; i < 60 && !ok.activeFocus; ++i)
+        if (data.confirm === "ok") {
             keyClick(Qt.Key_Tab)
-        verify(ok.activeFocus, "OK reachable with Tab")
+            verify(part(picker, "datePickerCancel").activeFocus, "Cancel follows the grid")
+            keyClick(Qt.Key_Tab)
+            verify(part(picker, "datePickerOk").activeFocus, "then OK")
+        }
         keyClick(data.key)
         compare(picked.count, 1)
         compare(picked.signalArguments[0][0], 2023)
         compare(picked.signalArguments[0][1], 6)
         compare(picked.signalArguments[0][2], 11)
+        tryCompare(picker, "visible", false)
+    }
+
+    // Backwards, the grid is one stop too: from OK, two Shift+Tabs reach the day.
+    function test_gridIsOneTabStop() {
+        const picker = openPicker({ firstDate: date(2020, 1, 1), lastDate: today, initialDate: date(2023, 6, 10) })
+        part(picker, "datePickerOk").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Backtab)
+        keyClick(Qt.Key_Backtab)
+        verify(part(picker, "day_10").activeFocus, "the selected day is the grid's stop")
+        keyClick(Qt.Key_Backtab)
+        verify(part(picker, "datePickerNext").activeFocus, "then the month buttons")
+    }
+
+    // The day with the keyboard focus carries a ring from the moment the picker opens.
+    function test_focusRingOnOpening() {
+        const picker = openPicker({ firstDate: date(2020, 1, 1), lastDate: today, initialDate: date(2023, 6, 10) })
+        const day = part(picker, "day_10")
+        tryVerify(() => day.activeFocus, 1000)
+        const ring = findChild(day, "dayFocusRing")
+        verify(ring && ring.visible, "ring shown")
+        verify(ring.width > day.background.width && ring.border.width >= 2)
+        keyClick(Qt.Key_Right)
+        verify(!ring.visible, "only the focused day has it")
+        verify(findChild(part(picker, "day_11"), "dayFocusRing").visible)
+    }
+
+    function test_pageKeysChangeTheMonth_data() {
+        return [
+            { tag: "PageDown", initial: date(2023, 6, 10), key: Qt.Key_PageDown, expected: date(2023, 7, 10) },
+            { tag: "PageUp", initial: date(2023, 6, 10), key: Qt.Key_PageUp, expected: date(2023, 5, 10) },
+            { tag: "PageUp into a short month", initial: date(2023, 3, 31), key: Qt.Key_PageUp,
+              expected: date(2023, 2, 28) },
+            { tag: "PageDown across a year", initial: date(2023, 12, 5), key: Qt.Key_PageDown,
+              expected: date(2024, 1, 5) },
+            { tag: "PageDown stops at the last date", initial: date(2024, 3, 1), key: Qt.Key_PageDown,
+              expected: date(2024, 3, 16) },
+            { tag: "PageUp stops at the first date", initial: date(2020, 1, 20), key: Qt.Key_PageUp,
+              expected: date(2020, 1, 1) },
+        ]
+    }
+
+    function test_pageKeysChangeTheMonth(data) {
+        const picker = openPicker({ firstDate: date(2020, 1, 1), lastDate: today, initialDate: data.initial })
+        tryVerify(() => part(picker, "day_" + data.initial.day).activeFocus, 1000)
+        keyClick(data.key)
+        compareDate(picker.selectedDate, data.expected, "selection")
+        compare([picker.viewYear, picker.viewMonth], [data.expected.year, data.expected.month])
+        verify(part(picker, "day_" + data.expected.day).activeFocus, "focus follows")
+        verify(picker.opened)
+    }
+
+    // When the shown month does not hold the selection, its first day that can
+    // be chosen is the grid's Tab stop.
+    function test_tabStopInAnotherMonth() {
+        const picker = openPicker({ firstDate: date(2024, 2, 10), lastDate: today, initialDate: date(2024, 3, 5) })
+        mouseClick(part(picker, "datePickerPrev"))
+        compare(picker.viewMonth, 2)
+        part(picker, "datePickerCancel").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Backtab)
+        verify(part(picker, "day_10").activeFocus)
+    }
+
+    // Its name and the disabled days' state reach a screen reader.
+    function test_accessibleTexts() {
+        const picker = openPicker({ firstDate: date(2024, 3, 10), lastDate: today, initialDate: date(2024, 3, 12),
+                                    headerText: "Select start date" })
+        compare(picker.title, "Select start date")
+        compare(part(picker, "day_5").Accessible.description, "Unavailable")
+        compare(part(picker, "day_12").Accessible.description, "")
+        compare(part(picker, "datePickerNext").Accessible.description, "Unavailable")
     }
 
     function test_calendarArithmetic_data() {
