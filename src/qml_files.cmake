@@ -33,6 +33,7 @@ set(QADA_QML_FILES
   qada_calculator/widgets/AdvancedRamadanStep.qml
   qada_calculator/widgets/AdvancedReviewStep.qml
   qada_calculator/widgets/CalculatorTab.qml
+  qada_calculator/widgets/FocusScrollView.qml
   qada_calculator/widgets/PrayerCountRow.qml
   qada_calculator/widgets/QadaCalculatorDialog.qml
   qada_calculator/widgets/QadaEstimateSheet.qml

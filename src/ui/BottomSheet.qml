@@ -84,8 +84,8 @@ Popup {
             y: 12
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.tint(Theme.onSurfaceVariant, 0.4)
-            Accessible.role: Accessible.Grip
-            Accessible.name: qsTr("Drag handle")
+            // Only a pointer can drag it; the keyboard scrolls the content instead.
+            Accessible.ignored: true
         }
     }
 

@@ -23,34 +23,40 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.description: button.enabled ? "" : qsTr("Unavailable")
 
+    // Icon and label are placed by hand: a Row sized from the label, with a
+    // label sized from the row, settles at width 0.
     contentItem: Item {
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
+        id: content
 
-        Row {
-            id: content
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
-            spacing: 8
+        readonly property real iconSpace: icon.visible ? icon.width + 8 : 0
+        readonly property real labelWidth: Math.max(0, Math.min(label.implicitWidth, content.width - content.iconSpace))
 
-            Icon {
-                id: icon
-                visible: button.iconName.length > 0
-                name: button.iconName
-                size: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: Theme.primary
-            }
+        implicitWidth: content.iconSpace + label.implicitWidth
+        implicitHeight: Math.max(icon.visible ? icon.height : 0, label.implicitHeight)
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, content.width - (icon.visible ? icon.width + 8 : 0))
-                elide: Text.ElideRight
-                text: button.text
-                font: button.font
-                color: button.enabled ? Theme.primary : Theme.tint(Theme.onSurface, 0.38)
-            }
+        Icon {
+            id: icon
+            x: Math.round((content.width - content.iconSpace - content.labelWidth) / 2)
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.iconName.length > 0
+            name: button.iconName
+            size: 18
+            color: Theme.primary
+        }
+
+        Text {
+            id: label
+            objectName: "outlinedButtonLabel"
+            x: icon.x + content.iconSpace
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.labelWidth
+            elide: Text.ElideRight
+            text: button.text
+            font: button.font
+            color: button.enabled ? Theme.primary : Theme.tint(Theme.onSurface, 0.38)
+            Accessible.ignored: true
         }
     }
 

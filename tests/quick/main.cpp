@@ -5,6 +5,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "frame_counter.h"
 #include "test_support.h"
 
 Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
@@ -25,10 +26,12 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
+        engine->rootContext()->setContextProperty(QStringLiteral("frameCounter"), &m_frames);
     }
 
 private:
     QuickTestSupport m_support;
+    FrameCounter m_frames;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(qada_screens, Setup)

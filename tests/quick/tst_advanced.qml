@@ -217,4 +217,154 @@ TestCase {
         mouseClick(find(widget, "calculateButton"))
         compare(testCase.delivered.length, 2)
     }
+
+    // The date buttons show their date: the label is drawn, not squeezed to nothing.
+    function test_date_buttons_draw_their_date_data() {
+        return [
+            { tag: "From", name: "startDateButton", text: "From: 2020/1/1" },
+            { tag: "To", name: "endDateButton", text: "To: 2025/12/14" },
+        ]
+    }
+
+    function test_date_buttons_draw_their_date(data) {
+        const widget = makeWidget()
+        const button = find(widget, data.name)
+        const label = find(button, "outlinedButtonLabel")
+        compare(label.text, data.text)
+        verify(label.width > 0 && label.height > 0, "drawn size " + label.width + "x" + label.height)
+        compare(label.width, label.implicitWidth, "not elided")
+        verify(!label.truncated)
+        const left = label.mapToItem(button, 0, 0).x
+        verify(left >= 0 && left + label.width <= button.width, "inside its button")
+    }
+
+    // What Tab reaches from the step buttons: every question of the step,
+    // "Previous" from step 2 on, and the step's forward button.
+    function test_forward_tab_reaches_the_questions_data() {
+        return [
+            { tag: "step 1", step: 0, reach: ["startDateButton", "endDateButton", "nextButton"] },
+            { tag: "step 2", step: 1, reach: ["jumuahYes", "jumuahNo", "previousButton", "nextButton"] },
+            { tag: "step 3", step: 2, reach: ["weeklySlider_Fajr", "weeklySlider_Dhuhr", "weeklySlider_Asr",
+                                              "weeklySlider_Maghrib", "weeklySlider_Isha", "previousButton",
+                                              "nextButton"] },
+            { tag: "step 4", step: 3, reach: ["yearChip_2020", "yearChip_2023", "yearChip_2025", "previousButton",
+                                              "nextButton"] },
+            { tag: "step 5", step: 4, reach: ["paceSlider", "previousButton", "calculateButton"] },
+        ]
+    }
+
+    function test_forward_tab_reaches_the_questions(data) {
+        const widget = makeWidget()
+        widget._currentStep = data.step
+        waitForRendering(widget)
+        find(widget, data.step < 4 ? "nextButton" : "calculateButton").forceActiveFocus(Qt.TabFocusReason)
+        const reached = []
+        for (let i = 0; i < 30; ++i) {
+            keyClick(Qt.Key_Tab)
+            const item = testCase.Window.window.activeFocusItem
+            verify(item && item.visible, "focus on a visible control")
+            reached.push(item.objectName)
+        }
+        for (const name of data.reach)
+            verify(reached.indexOf(name) >= 0, name + " reached by Tab; reached: " + reached.join(", "))
+    }
+
+    // Pressing the step buttons by keyboard: the focus moves to "Calculate"
+    // when "Next Step" goes away, and to "Next Step" when "Previous" does.
+    function test_focus_follows_the_step_buttons() {
+        const widget = makeWidget()
+        const next = find(widget, "nextButton")
+        next.forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < 4; ++i)
+            keyClick(Qt.Key_Space)
+        compare(widget._currentStep, 4)
+        verify(!next.visible)
+        const calculate = find(widget, "calculateButton")
+        verify(calculate.activeFocus, "Calculate takes the focus")
+        verify(calculate.visualFocus, "with its ring")
+        const previous = find(widget, "previousButton")
+        previous.forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < 4; ++i)
+            keyClick(Qt.Key_Space)
+        compare(widget._currentStep, 0)
+        verify(!previous.visible)
+        verify(next.activeFocus, "Next Step takes the focus")
+    }
+
+    // In a short window the focused slider is scrolled into view, and every
+    // step starts at its top.
+    function test_focused_slider_scrolled_into_view_data() {
+        return [
+            { tag: "step 3, Isha", step: 2, name: "weeklySlider_Isha" },
+            { tag: "step 5, pace", step: 4, name: "paceSlider" },
+        ]
+    }
+
+    function test_focused_slider_scrolled_into_view(data) {
+        const widget = makeWidget()
+        widget.height = 360
+        widget._currentStep = data.step
+        waitForRendering(widget)
+        const scroll = find(widget, "advancedScroll")
+        compare(scroll.flickable.contentY, 0)
+        const slider = find(widget, data.name)
+        let y = slider.mapToItem(scroll, 0, 0).y
+        verify(y + slider.height > scroll.height, "starts below the visible part")
+        for (let i = 0; i < 30 && !slider.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(slider.activeFocus)
+        y = slider.mapToItem(scroll, 0, 0).y
+        verify(y >= 0 && y + slider.height <= scroll.height, "in view at " + y)
+        // The next step starts at its top again.
+        if (data.step < 4) {
+            widget._nextStep()
+            compare(scroll.flickable.contentY, 0)
+        }
+    }
+
+    // Page keys scroll the step from a control inside it and from the step buttons.
+    function test_page_keys_scroll_the_step() {
+        const widget = makeWidget()
+        widget.height = 360
+        widget._currentStep = 4
+        waitForRendering(widget)
+        const scroll = find(widget, "advancedScroll")
+        verify(scroll.maxContentY > 0)
+        find(widget, "calculateButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_End)
+        compare(scroll.flickable.contentY, scroll.maxContentY)
+        keyClick(Qt.Key_Home)
+        compare(scroll.flickable.contentY, 0)
+        keyClick(Qt.Key_PageDown)
+        verify(scroll.flickable.contentY > 0)
+    }
+
+    // A wide window keeps the questions at a readable width.
+    function test_readable_width_on_a_wide_window() {
+        const widget = makeWidget()
+        widget.width = 1920
+        widget._currentStep = 2
+        waitForRendering(widget)
+        const slider = find(widget, "weeklySlider_Fajr")
+        verify(slider.width > 200 && slider.width <= 760, "slider width " + slider.width)
+        verify(find(widget, "nextButton").mapToItem(widget, 0, 0).x < 1400, "Next Step near the questions")
+    }
+
+    // What a screen reader is given for the sliders: Qt 6.4 reads the range
+    // from minimumValue/maximumValue.
+    function test_slider_ranges_for_screen_readers_data() {
+        return [
+            { tag: "weekly", step: 2, name: "weeklySlider_Asr", min: 0, max: 7, label: "Asr days per week" },
+            { tag: "pace", step: 4, name: "paceSlider", min: 1, max: 15, label: "Daily pace" },
+        ]
+    }
+
+    function test_slider_ranges_for_screen_readers(data) {
+        const widget = makeWidget()
+        widget._currentStep = data.step
+        waitForRendering(widget)
+        const slider = find(widget, data.name)
+        compare([slider.minimumValue, slider.maximumValue], [data.min, data.max])
+        compare(slider.Accessible.name, data.label)
+    }
 }

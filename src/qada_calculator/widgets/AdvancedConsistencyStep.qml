@@ -64,6 +64,9 @@ ColumnLayout {
                 snapMode: Slider.SnapAlways
                 value: step.weekly[row.index]
                 Accessible.name: row.modelData + " days per week"
+                // Qt 6.4's accessibility bridge reads the range under these names.
+                readonly property real minimumValue: from
+                readonly property real maximumValue: to
                 onMoved: step.answered(row.index, Math.round(value))
             }
         }

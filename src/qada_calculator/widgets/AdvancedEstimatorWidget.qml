@@ -6,7 +6,7 @@ import QadaCounter
 // The five-step questionnaire of the Advanced tab. The answers live here, in
 // this screen's state, until the calculator dialog closes; every figure shown
 // is computed in C++ from them.
-Pane {
+Item {
     id: widget
 
     objectName: "advancedEstimator"
@@ -30,20 +30,32 @@ Pane {
     property var _consistentRamadanYears: []
     property int _dailyPace: 5
 
-    padding: 20
-    background: Rectangle {
-        radius: 16
-        color: Theme.surfaceContainer
+    // Wide windows keep the questions at a readable width.
+    readonly property real _contentWidth: Math.min(widget.width - 32, 760)
+
+    // The page keys scroll the questions also from the step buttons.
+    Keys.onPressed: event => event.accepted = scroll.handleKey(event)
+
+    // A step button that disappears with the step hands its focus on, so the
+    // keyboard never rests on an invisible control.
+    function _moveStep(delta) {
+        const step = Math.max(0, Math.min(widget._stepTitles.length - 1, widget._currentStep + delta))
+        if (step === widget._currentStep)
+            return
+        const focused = [previousButton, nextButton, calculateButton].find(b => b.activeFocus)
+        widget._currentStep = step
+        if (focused && !focused.visible) {
+            const heir = nextButton.visible ? nextButton : calculateButton
+            heir.forceActiveFocus(focused.focusReason)
+        }
     }
 
     function _nextStep() {
-        if (widget._currentStep < widget._stepTitles.length - 1)
-            widget._currentStep += 1
+        widget._moveStep(1)
     }
 
     function _prevStep() {
-        if (widget._currentStep > 0)
-            widget._currentStep -= 1
+        widget._moveStep(-1)
     }
 
     function _buildStepContent() {
@@ -104,89 +116,132 @@ Pane {
         widget.estimateComplete(estimate)
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 12
+    // The questions scroll as one page over the whole height; the step
+    // buttons stay below them, always in reach.
+    FocusScrollView {
+        id: scroll
+        objectName: "advancedScroll"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: navigation.top
 
-        RowLayout {
-            spacing: 8
-            Icon {
-                name: "precision_manufacturing"
-                size: 28
-                color: Theme.secondary
-            }
-            Label {
-                Layout.fillWidth: true
-                text: "Advanced Estimator"
-                color: Theme.secondary
-                font.pixelSize: 24
-                font.bold: true
-                elide: Text.ElideRight
-            }
-        }
+        Item {
+            width: scroll.availableWidth
+            implicitHeight: card.implicitHeight + 32
 
-        Label {
-            Layout.fillWidth: true
-            text: "Detailed 4-step calculation for accurate estimates"
-            color: Theme.tint(Theme.onSurface, 0.7)
-            font.pixelSize: 14
-            wrapMode: Text.WordWrap
-        }
+            Pane {
+                id: card
+                x: Math.round((parent.width - width) / 2)
+                y: 16
+                width: widget._contentWidth
+                padding: 20
+                background: Rectangle {
+                    radius: 16
+                    color: Theme.surfaceContainer
+                }
 
-        // One segment per step: the current one in the secondary colour, those
-        // done at half strength, those ahead in the outline colour.
-        RowLayout {
-            objectName: "stepProgress"
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            spacing: 6
-            Repeater {
-                model: widget._stepTitles.length
-                Rectangle {
-                    required property int index
-                    objectName: "stepSegment_" + index
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    height: 4
-                    radius: 2
-                    color: index === widget._currentStep ? Theme.secondary
-                         : index < widget._currentStep ? Theme.tint(Theme.secondary, 0.5)
-                         : Theme.tint(Theme.outline, 0.3)
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 12
+
+                    RowLayout {
+                        spacing: 8
+                        Icon {
+                            name: "precision_manufacturing"
+                            size: 28
+                            color: Theme.secondary
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: "Advanced Estimator"
+                            color: Theme.secondary
+                            font.pixelSize: 24
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Detailed 4-step calculation for accurate estimates"
+                        color: Theme.tint(Theme.onSurface, 0.7)
+                        font.pixelSize: 14
+                        wrapMode: Text.WordWrap
+                    }
+
+                    // One segment per step: the current one in the secondary colour, those
+                    // done at half strength, those ahead in the outline colour.
+                    RowLayout {
+                        objectName: "stepProgress"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        spacing: 6
+                        Accessible.role: Accessible.ProgressBar
+                        Accessible.name: qsTr("Step %1 of %2").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
+                        Repeater {
+                            model: widget._stepTitles.length
+                            Rectangle {
+                                required property int index
+                                objectName: "stepSegment_" + index
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                height: 4
+                                radius: 2
+                                color: index === widget._currentStep ? Theme.secondary
+                                     : index < widget._currentStep ? Theme.tint(Theme.secondary, 0.5)
+                                     : Theme.tint(Theme.outline, 0.3)
+                            }
+                        }
+                    }
+
+                    Label {
+                        objectName: "stepHeading"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        text: "Step " + (widget._currentStep + 1) + " of " + widget._stepTitles.length + ": "
+                              + widget._stepTitles[widget._currentStep]
+                        color: Theme.onSurface
+                        font.pixelSize: 16
+                        font.bold: true
+                        wrapMode: Text.WordWrap
+                    }
+
+                    Loader {
+                        id: stepLoader
+                        objectName: "stepContent"
+                        Layout.fillWidth: true
+                        sourceComponent: widget._buildStepContent()
+                        // Every step starts at its top.
+                        onLoaded: scroll.scrollTo(0)
+                    }
                 }
             }
         }
+    }
 
-        Label {
-            objectName: "stepHeading"
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            text: "Step " + (widget._currentStep + 1) + " of " + widget._stepTitles.length + ": "
-                  + widget._stepTitles[widget._currentStep]
-            color: Theme.onSurface
-            font.pixelSize: 16
-            font.bold: true
-            wrapMode: Text.WordWrap
-        }
+    Rectangle {
+        id: navigation
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: navRow.implicitHeight + 24
+        color: Theme.surface
 
-        ScrollView {
-            id: stepScroll
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentWidth: availableWidth
-            clip: true
-
-            Loader {
-                id: stepLoader
-                objectName: "stepContent"
-                width: stepScroll.availableWidth
-                sourceComponent: widget._buildStepContent()
-            }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.outlineVariant
         }
 
         RowLayout {
-            Layout.fillWidth: true
+            id: navRow
+            x: Math.round((parent.width - width) / 2)
+            y: 12
+            width: widget._contentWidth
 
             TextButton {
+                id: previousButton
                 objectName: "previousButton"
                 visible: widget._currentStep > 0
                 text: "Previous"
@@ -197,6 +252,7 @@ Pane {
             Item { Layout.fillWidth: true }
 
             FilledButton {
+                id: nextButton
                 objectName: "nextButton"
                 visible: widget._currentStep < widget._stepTitles.length - 1
                 text: "Next Step"
@@ -207,6 +263,7 @@ Pane {
             }
 
             FilledButton {
+                id: calculateButton
                 objectName: "calculateButton"
                 visible: widget._currentStep === widget._stepTitles.length - 1
                 text: "Calculate"

@@ -148,6 +148,9 @@ ColumnLayout {
             snapMode: Slider.SnapAlways
             value: step.dailyPace
             Accessible.name: "Daily pace"
+            // Qt 6.4's accessibility bridge reads the range under these names.
+            readonly property real minimumValue: from
+            readonly property real maximumValue: to
             onMoved: step.paceMoved(Math.round(paceSlider.value))
 
             ToolTip {

@@ -20,7 +20,9 @@ SurfaceCard {
     rightPadding: 16
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: row.prayerName + " " + row.countText
+    // One line for a screen reader; the badge, name and count inside are
+    // left out of the tree so they are not read a second time.
+    Accessible.name: qsTr("%1: %2 prayers").arg(row.prayerName).arg(row.countText)
 
     RowLayout {
         width: parent.width
@@ -40,6 +42,7 @@ SurfaceCard {
                 color: row.prayerColor
                 font.pixelSize: 18
                 font.bold: true
+                Accessible.ignored: true
             }
         }
 
@@ -51,6 +54,7 @@ SurfaceCard {
             font.pixelSize: 16
             font.weight: Font.Medium
             elide: Text.ElideRight
+            Accessible.ignored: true
         }
 
         Rectangle {
@@ -70,6 +74,7 @@ SurfaceCard {
                 font.pixelSize: 16
                 font.bold: true
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
         }
     }

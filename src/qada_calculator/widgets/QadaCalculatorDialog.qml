@@ -29,7 +29,11 @@ Dialog {
     y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    modal: true
+    // Not modal: it covers the window, so there is nothing to block, and Qt
+    // 6.4.2 gives no wheel events to a popup opened over a modal one
+    // (QTBUG-110023), which would leave the result sheet and the date
+    // picker's years unscrollable.
+    modal: false
     focus: true
     // It covers everything, so there is no outside to press.
     closePolicy: Popup.CloseOnEscape
@@ -41,11 +45,16 @@ Dialog {
     Material.background: Theme.surface
     Material.foreground: Theme.onSurface
 
-    // Opens a fresh result sheet for `estimate` over the dialog.
+    // Opens a fresh result sheet for `estimate` over the dialog; the control
+    // that asked for it gets the focus back when the sheet closes.
     function _onEstimateComplete(estimate) {
         if (dialog._sheet)
             dialog._sheet.close()
-        const sheet = sheetComponent.createObject(pages, { estimate: estimate })
+        const window = dialog.contentItem.Window.window
+        const sheet = sheetComponent.createObject(pages, {
+            estimate: estimate,
+            returnFocusTo: window ? window.activeFocusItem : null
+        })
         dialog._sheet = sheet
         sheet.open()
     }
@@ -127,16 +136,21 @@ Dialog {
         id: calculator
     }
 
-    SwipeView {
+    // Only the shown page is visible, so Tab never walks into the other one,
+    // and nothing moves while the window rests (a non-interactive SwipeView
+    // keeps animating its hidden highlight while the pages resize).
+    StackLayout {
         id: pages
         anchors.fill: parent
         currentIndex: tabBar.currentIndex
-        interactive: false
-        clip: true
+        onCurrentIndexChanged: {
+            pageFade.target = pages.children[pages.currentIndex]
+            pageFade.restart()
+        }
 
-        ScrollView {
+        FocusScrollView {
             id: quickScroll
-            contentWidth: availableWidth
+            objectName: "quickStartScroll"
 
             QuickStartWidget {
                 objectName: "quickStartWidget"
@@ -146,15 +160,19 @@ Dialog {
             }
         }
 
-        // The questionnaire sizes itself to the tab and scrolls its own steps.
-        Item {
-            AdvancedEstimatorWidget {
-                anchors.fill: parent
-                anchors.margins: 16
-                service: dialog.service
-                onEstimateComplete: estimate => dialog._onEstimateComplete(estimate)
-            }
+        AdvancedEstimatorWidget {
+            service: dialog.service
+            onEstimateComplete: estimate => dialog._onEstimateComplete(estimate)
         }
+    }
+
+    NumberAnimation {
+        id: pageFade
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 150
+        easing.type: Easing.OutCubic
     }
 
     Component {
@@ -167,8 +185,11 @@ Dialog {
                 dialog.estimateAccepted(estimate)
             }
             onClosed: {
-                if (dialog._sheet === resultSheet)
+                if (dialog._sheet === resultSheet) {
                     dialog._sheet = null
+                    if (dialog.visible && resultSheet.returnFocusTo && resultSheet.returnFocusTo.visible)
+                        resultSheet.returnFocusTo.forceActiveFocus(Qt.OtherFocusReason)
+                }
                 resultSheet.destroy()
             }
         }

@@ -14,6 +14,8 @@ BottomSheet {
     // Set by the first press: a second one while the sheet slides away must
     // not deliver the estimate again.
     property bool _used: false
+    // The control that gets the focus back when the sheet has closed.
+    property Item returnFocusTo: null
 
     signal useEstimate(qadaEstimate estimate)
 
@@ -21,6 +23,9 @@ BottomSheet {
     initialFraction: 0.7
     minFraction: 0.5
     maxFraction: 0.9
+
+    // The body takes the focus, so the arrows and the page keys scroll it at once.
+    onOpened: scroll.forceActiveFocus(Qt.OtherFocusReason)
 
     function _useEstimate() {
         if (sheet._used)
@@ -34,6 +39,10 @@ BottomSheet {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        objectName: "sheetContent"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Your Qada Estimate")
 
         RowLayout {
             Layout.fillWidth: true
@@ -70,13 +79,14 @@ BottomSheet {
             color: Theme.outlineVariant
         }
 
-        ScrollView {
+        FocusScrollView {
             id: scroll
             objectName: "sheetBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
-            clip: true
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Pane
+            Accessible.name: qsTr("Estimate details")
 
             Column {
                 id: body

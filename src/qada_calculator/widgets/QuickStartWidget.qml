@@ -111,6 +111,17 @@ Item {
                 currentIndex: 0
                 Accessible.name: "Unit"
 
+                // The list of the drop-down, named for a screen reader.
+                popup.contentItem: ListView {
+                    clip: true
+                    implicitHeight: contentHeight
+                    model: unitBox.delegateModel
+                    currentIndex: unitBox.highlightedIndex
+                    highlightMoveDuration: 0
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Unit"
+                }
+
                 contentItem: Label {
                     leftPadding: 16
                     rightPadding: unitBox.indicator.width + 8
@@ -261,6 +272,8 @@ Item {
             text: "Calculate Quick Estimate"
             iconName: "calculate"
             enabled: quickForm.hasDays
+            // Qt 6.4 does not report a disabled control as such.
+            Accessible.description: enabled ? "" : "Unavailable until a number is entered"
             onClicked: root._calculateEstimate()
         }
     }
