@@ -19,11 +19,53 @@ Page {
         manualEntry.open()
     }
 
+    // The two dialogs are not named in this file, so that their types load
+    // on first use instead of before the first frame; after the first frame
+    // they load in the background (_warmDialogs), so the first opening stays
+    // quick as well.
+    readonly property url _calculatorUrl: Qt.resolvedUrl("../qada_calculator/widgets/QadaCalculatorDialog.qml")
+    readonly property url _analyticsUrl: Qt.resolvedUrl("../prayer_analytics/PrayerAnalyticsDialog.qml")
+    property Component _calculatorComponent: null
+    property Component _analyticsComponent: null
+    property bool _warmStarted: false
+
+    function _warmDialogs() {
+        page._warmStarted = true
+        if (!page._calculatorComponent)
+            page._calculatorComponent = Qt.createComponent(page._calculatorUrl, Component.Asynchronous, page)
+        if (!page._analyticsComponent)
+            page._analyticsComponent = Qt.createComponent(page._analyticsUrl, Component.Asynchronous, page)
+    }
+
+    // The component at `url`, waiting for a background load that has not
+    // finished yet.
+    function _readyComponent(component, url) {
+        if (component && component.status === Component.Ready)
+            return component
+        const loaded = Qt.createComponent(url, Component.PreferSynchronous, page)
+        if (loaded.status !== Component.Ready)
+            console.warn(loaded.errorString())
+        return loaded
+    }
+
     // A new calculator each time: its service and form input end when it
-    // closes. Only an accepted estimate reaches the counters.
+    // closes. Only an accepted estimate reaches the counters. The keyboard
+    // comes back to the home screen: to its first action after an estimate
+    // was applied, otherwise to the button that opened the calculator.
     function _showQadaCalculator() {
-        const dialog = calculatorDialog.createObject(page)
-        dialog.closed.connect(dialog.destroy)
+        page._calculatorComponent = page._readyComponent(page._calculatorComponent, page._calculatorUrl)
+        const dialog = page._calculatorComponent.createObject(page)
+        let applied = false
+        dialog.estimateAccepted.connect(estimate => {
+            applied = true
+            page.appState.applyQadaEstimate(estimate)
+            Snackbar.showSuccess("Qada estimate applied! Total: " + estimate.totalText + " prayers")
+        })
+        dialog.closed.connect(() => {
+            const target = applied ? manualEntryButton : smartCalculatorButton
+            target.forceActiveFocus(Qt.OtherFocusReason)
+            dialog.destroy()
+        })
         dialog.open()
         return dialog
     }
@@ -31,13 +73,22 @@ Page {
     // A new statistics dialog each time, open from the start, so that its cards
     // start afresh; it ends when it closes. The two totals are taken once, here.
     function _showAnalytics() {
+        page._analyticsComponent = page._readyComponent(page._analyticsComponent, page._analyticsUrl)
         const remaining = page.appState.totalRemainingText
-        return analyticsDialog.createObject(page, {
+        return page._analyticsComponent.createObject(page, {
             service: page.analyticsService,
             totalRemaining: remaining,
             totalGoal: page.analyticsService.totalGoalText(remaining),
             visible: true
         })
+    }
+
+    Connections {
+        target: page.Window.window
+        enabled: !page._warmStarted
+        function onFrameSwapped() {
+            page._warmDialogs()
+        }
     }
 
     PrayerAnalyticsService {
@@ -94,6 +145,7 @@ Page {
                     spacing: 12
 
                     FilledButton {
+                        id: manualEntryButton
                         objectName: "manualEntryButton"
                         text: "Manual Entry"
                         iconName: "edit"
@@ -103,6 +155,7 @@ Page {
                     }
 
                     FilledButton {
+                        id: smartCalculatorButton
                         objectName: "smartCalculatorButton"
                         text: "Smart Calculator"
                         iconName: "calculate"
@@ -162,20 +215,5 @@ Page {
     ManualEntryDialog {
         id: manualEntry
         appState: page.appState
-    }
-
-    Component {
-        id: calculatorDialog
-        QadaCalculatorDialog {
-            onEstimateAccepted: estimate => {
-                page.appState.applyQadaEstimate(estimate)
-                Snackbar.showSuccess("Qada estimate applied! Total: " + estimate.totalText + " prayers")
-            }
-        }
-    }
-
-    Component {
-        id: analyticsDialog
-        PrayerAnalyticsDialog {}
     }
 }

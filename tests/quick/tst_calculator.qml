@@ -374,6 +374,10 @@ TestCase {
         }
         // The dialog ends with its closing; the next opening starts afresh.
         tryVerify(() => findChild(page, "qadaCalculatorDialog") === null)
+        // The keyboard is back on the home screen: on its first action after
+        // an estimate was applied, else on the button that opened the calculator.
+        const focused = findChild(page, data.accept ? "manualEntryButton" : "smartCalculatorButton")
+        verify(focused.activeFocus, "focus on " + focused.objectName)
 
         const expected = data.accept ? { Fajr: "300", Dhuhr: "250", Asr: "234", Maghrib: "200", Isha: "250" }
                                      : { Fajr: "3", Dhuhr: "0", Asr: "0", Maghrib: "0", Isha: "9" }
@@ -396,5 +400,51 @@ TestCase {
         compare(find(again, "numberFieldInput").text, "")
         keyClick(Qt.Key_Escape)
         tryVerify(() => findChild(page, "qadaCalculatorDialog") === null)
+    }
+
+    // The dialogs' types load with their first use or in the background after
+    // the first frame, not with the home screen.
+    function test_dialogs_load_on_demand_data() {
+        return [
+            { tag: "warmed after the first frame", openAtOnce: false },
+            { tag: "opened before the first frame", openAtOnce: true },
+        ]
+    }
+
+    function test_dialogs_load_on_demand(data) {
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page)
+        compare(page._calculatorComponent, null, "nothing loaded with the page")
+        compare(page._analyticsComponent, null)
+        if (data.openAtOnce) {
+            const dialog = page._showQadaCalculator()
+            verify(dialog)
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(page, "qadaCalculatorDialog") === null)
+        }
+        tryVerify(() => page._calculatorComponent !== null && page._calculatorComponent.status === Component.Ready,
+                  3000, "calculator warmed")
+        tryVerify(() => page._analyticsComponent !== null && page._analyticsComponent.status === Component.Ready,
+                  3000, "statistics warmed")
+        const stats = page._showAnalytics()
+        verify(stats)
+        tryCompare(stats, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(page, "prayerAnalyticsDialog") === null)
+    }
+
+    // What a screen reader is given for the sheet and its rows.
+    function test_sheet_accessible_texts() {
+        const dialog = openDialog()
+        const sheet = openSheet(dialog, testSupport.makeEstimate(
+            '{"Fajr":365,"Dhuhr":300,"Asr":1,"Maghrib":0,"Isha":2}', 5, "quick_start", "{}"))
+        compare(find(sheet, "sheetContent").Accessible.name, "Your Qada Estimate")
+        const row = find(sheet, "prayerRow_Fajr")
+        compare(row.Accessible.name, "Fajr: 365 prayers")
+        verify(find(sheet, "badgeLetter_Fajr").Accessible.ignored)
+        verify(find(sheet, "prayerName_Fajr").Accessible.ignored)
+        verify(find(sheet, "prayerCount_Fajr").Accessible.ignored)
+        compare(find(sheet, "sheetBody").Accessible.name, "Estimate details")
     }
 }

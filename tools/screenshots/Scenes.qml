@@ -6,7 +6,11 @@ QtObject {
     readonly property var names: ["home", "home-narrow", "manual-entry", "calculator-quick", "calculator-quick-narrow",
         "calculator-result", "calculator-result-narrow", "calculator-result-end", "analytics", "analytics-estimates",
         "analytics-monthly", "analytics-empty", "analytics-narrow", "analytics-clear", "analytics-picker",
-        "advanced-step1", "advanced-step4", "advanced-review"]
+        "advanced-step1", "advanced-step4", "advanced-review",
+        "calculator-quick-min", "calculator-quick-large", "calculator-result-min", "calculator-result-large",
+        "advanced-step1-min", "advanced-step2", "advanced-step3", "advanced-step3-min", "advanced-step5-end",
+        "advanced-review-min", "advanced-review-large", "advanced-picker", "advanced-picker-years",
+        "advanced-picker-min"]
 
     // Written as text: the largest count is beyond what a JavaScript number holds.
     readonly property string countsStore: '{"qada_counter.daysRemaining":400,"qada_counter.prayer_Fajr":400,'
@@ -31,6 +35,10 @@ QtObject {
     }
 
     function sizeFor(name) {
+        if (name.endsWith("-min"))
+            return Qt.size(420, 480)
+        if (name.endsWith("-large"))
+            return Qt.size(1920, 1080)
         return name.endsWith("-narrow") ? Qt.size(460, 760) : Qt.size(1000, 760)
     }
 
@@ -39,12 +47,28 @@ QtObject {
             tools.find(window, "smartCalculatorButton").clicked()
             tools.find(window, "calculatorTabs").currentIndex = 1
             const widget = tools.find(window, "advancedEstimator")
+            if (name.startsWith("advanced-step2"))
+                widget._currentStep = 1
+            if (name.startsWith("advanced-step3")) {
+                widget._setWeekly(2, 3)
+                widget._currentStep = 2
+            }
+            if (name === "advanced-step5-end") {
+                widget._currentStep = 4
+                const scroll = tools.find(window, "advancedScroll")
+                window.frameSwapped.connect(() => scroll.scrollTo(scroll.maxContentY))
+            }
+            if (name.startsWith("advanced-picker")) {
+                tools.find(window, "startDateButton").clicked()
+                if (name === "advanced-picker-years")
+                    tools.find(window, "periodPicker").yearMode = true
+            }
             if (name === "advanced-step4") {
                 widget._toggleYear(2021, true)
                 widget._toggleYear(2023, true)
                 widget._currentStep = 3
             }
-            if (name === "advanced-review") {
+            if (name.startsWith("advanced-review")) {
                 widget._setWeekly(0, 3)
                 widget._toggleYear(2023, true)
                 widget._currentStep = 4
