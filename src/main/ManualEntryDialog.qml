@@ -31,6 +31,8 @@ Dialog {
         color: Theme.onSurface
         font.pixelSize: 24
         background: null
+        Accessible.role: Accessible.Heading
+        Accessible.name: dialog.title
     }
 
     Overlay.modal: Rectangle { color: Theme.scrim }

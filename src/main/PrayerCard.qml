@@ -30,6 +30,8 @@ Column {
             Label {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                Accessible.ignored: true
                 text: card.prayerName
                 color: Theme.onSurface
                 font.pixelSize: 14
@@ -39,27 +41,39 @@ Column {
             Label {
                 id: count
                 objectName: "count_" + card.prayerName
+                // A count too wide for the large type takes a smaller fixed
+                // size and wraps onto a second line: even 19 digits stay readable.
+                readonly property bool overLong: largeCount.advanceWidth > count.width
                 width: parent.width
                 height: 40
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: card.countText
                 color: Theme.primary
-                font.pixelSize: 32
+                font.pixelSize: count.overLong ? 14 : 32
                 font.bold: true
-                // Long counts shrink to fit; the tooltip tells the whole number.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 2
                 elide: Text.ElideRight
+                Accessible.ignored: true
+
+                TextMetrics {
+                    id: largeCount
+                    font.pixelSize: 32
+                    font.bold: true
+                    font.family: count.font.family
+                    text: card.countText
+                }
 
                 HoverHandler { id: countHover }
-                ToolTip.visible: countHover.hovered && count.truncated
+                ToolTip.visible: countHover.hovered && count.overLong
                 ToolTip.text: card.countText
             }
         }
     }
 
     FilledButton {
+        id: button
         objectName: "select_" + card.prayerName
         anchors.horizontalCenter: parent.horizontalCenter
         width: 120
@@ -67,7 +81,19 @@ Column {
         enabled: card.selectable
         fill: Theme.primaryContainer
         onFill: Theme.onPrimaryContainer
-        Accessible.name: card.selectable ? "Select " + card.prayerName : card.prayerName + " done"
-        onClicked: card.selected()
+        // The name says how many are left, as the card shows it.
+        Accessible.name: (card.selectable ? "Select " + card.prayerName : card.prayerName + " done") + ", "
+                         + card.countText + " left"
+        disabledReason: "no " + card.prayerName + " prayers left"
+        onClicked: {
+            // The press that marks the last prayer disables the button and
+            // would drop the keyboard focus: it moves on to the next control
+            // that takes it (the next card's button, or round to the first
+            // action of the screen).
+            const next = button.activeFocus ? button.nextItemInFocusChain(true) : null
+            card.selected()
+            if (next && !button.enabled && next !== button)
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 }

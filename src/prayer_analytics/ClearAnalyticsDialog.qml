@@ -32,6 +32,8 @@ Dialog {
         color: Theme.onSurface
         font.pixelSize: 24
         background: null
+        Accessible.role: Accessible.Heading
+        Accessible.name: dialog.title
     }
 
     Overlay.modal: Rectangle { color: Theme.scrim }
@@ -61,6 +63,7 @@ Dialog {
 
         TextButton {
             objectName: "clearAnalyticsConfirm"
+            Accessible.description: "Erases every recorded completion"
             text: "Clear"
             tone: Theme.red
             onClicked: dialog.clearConfirmed()

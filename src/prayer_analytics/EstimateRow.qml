@@ -14,6 +14,8 @@ RowLayout {
     spacing: 8
 
     Accessible.role: Accessible.StaticText
+    // Hidden boxes stay out of the accessibility tree.
+    Accessible.ignored: !row.visible
     Accessible.name: row.label + ": " + row.duration
 
     Icon {

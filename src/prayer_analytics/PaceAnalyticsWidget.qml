@@ -101,11 +101,16 @@ SurfaceCard {
             ProgressBar {
                 id: progressBar
                 objectName: "progressBar"
+                // Qt 6.4's accessibility bridge reads the range from these
+                // two names, not from `from` and `to`.
+                readonly property real minimumValue: progressBar.from
+                readonly property real maximumValue: progressBar.to
                 from: 0
-                to: 1
-                value: paceFigures.progressPercent / 100
+                to: 100
+                value: Math.min(paceFigures.progressPercent, 100)
                 Layout.fillWidth: true
                 Accessible.name: "Current Progress"
+                Accessible.description: Format.oneDecimal(paceFigures.progressPercent) + "%"
 
                 background: Rectangle {
                     implicitHeight: 8

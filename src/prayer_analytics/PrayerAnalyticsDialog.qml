@@ -15,12 +15,22 @@ Dialog {
     required property string totalRemaining
     required property string totalGoal
 
+    // Lines of figures stay readable on wide screens.
+    readonly property real maximumWidth: 960
+
     objectName: "prayerAnalyticsDialog"
+    // Also the dialog's accessible name.
+    title: "Prayer Analytics"
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.round((parent ? parent.width : 1000) * 0.9)
+    width: Math.min(Math.round((parent ? parent.width : 1000) * 0.9), dialog.maximumWidth)
     height: Math.round((parent ? parent.height : 760) * 0.8)
-    modal: true
+    // Not modal, though it acts so: Qt 6.4.2 drops wheel events aimed at a
+    // popup opened over a modal one (QTBUG-110023), and the month picker
+    // opens over this dialog. The dimmer below takes the presses and the
+    // wheel outside it instead, and a popup keeps Tab within itself.
+    modal: false
+    dim: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
@@ -31,7 +41,17 @@ Dialog {
         color: Theme.surfaceContainerLow
     }
 
-    Overlay.modal: Rectangle { color: Theme.scrim }
+    Overlay.modeless: Rectangle {
+        color: Theme.scrim
+
+        // Nothing behind the dialog reacts while it is open.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
 
     header: Item {
         implicitHeight: 64
@@ -42,7 +62,7 @@ Dialog {
             anchors.leftMargin: 24
             anchors.right: closeButton.left
             anchors.verticalCenter: parent.verticalCenter
-            text: "Prayer Analytics"
+            text: dialog.title
             color: Theme.onSurface
             font.pixelSize: 22
             elide: Text.ElideRight
@@ -75,6 +95,45 @@ Dialog {
     // Made for one opening (see MyHomePage._showAnalytics): it goes with its
     // cards when it closes.
     onClosed: dialog.destroy()
+    // The column takes the keys first, so that PageUp/PageDown/Home/End and
+    // the arrows scroll it before anything inside has focus.
+    onOpened: scroll.forceActiveFocus()
+
+    // Scrolls the column by `dy` pixels, within its bounds.
+    function _scrollBy(dy) {
+        const flick = scroll.contentItem
+        const most = Math.max(0, flick.contentHeight - flick.height)
+        flick.contentY = Math.max(0, Math.min(most, flick.contentY + dy))
+    }
+
+    // Brings a focused control inside the column fully into view.
+    function _reveal(item) {
+        const flick = scroll.contentItem
+        if (!item || item === scroll || !flick.contentItem || !dialog._inside(item, flick.contentItem))
+            return
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const margin = 16
+        if (top - margin < flick.contentY)
+            dialog._scrollBy(top - margin - flick.contentY)
+        else if (top + item.height + margin > flick.contentY + flick.height)
+            dialog._scrollBy(top + item.height + margin - flick.contentY - flick.height)
+    }
+
+    function _inside(item, ancestor) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+
+    Connections {
+        target: scroll.Window.window
+        function onActiveFocusItemChanged() {
+            if (dialog.opened)
+                dialog._reveal(scroll.Window.activeFocusItem)
+        }
+    }
 
     ScrollView {
         id: scroll
@@ -82,6 +141,23 @@ Dialog {
         anchors.fill: parent
         contentWidth: scroll.availableWidth
         clip: true
+        focus: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: dialog.title
+
+        Keys.onPressed: event => {
+            const page = scroll.height - 48
+            switch (event.key) {
+            case Qt.Key_PageDown: dialog._scrollBy(page); break
+            case Qt.Key_PageUp: dialog._scrollBy(-page); break
+            case Qt.Key_Down: dialog._scrollBy(40); break
+            case Qt.Key_Up: dialog._scrollBy(-40); break
+            case Qt.Key_Home: dialog._scrollBy(-scroll.contentItem.contentHeight); break
+            case Qt.Key_End: dialog._scrollBy(scroll.contentItem.contentHeight); break
+            default: return
+            }
+            event.accepted = true
+        }
 
         ColumnLayout {
             width: scroll.availableWidth

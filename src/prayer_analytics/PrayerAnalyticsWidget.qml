@@ -47,43 +47,65 @@ SurfaceCard {
         width: parent.width
         spacing: 12
 
-        RowLayout {
-            spacing: 0
+        // The month controls move under the heading when both do not fit
+        // side by side, so that neither is cut.
+        GridLayout {
+            readonly property bool _stacked: heading.implicitWidth + monthControls.implicitWidth + 8 > card.availableWidth
+            columns: _stacked ? 1 : 2
+            columnSpacing: 8
+            rowSpacing: 4
             Layout.fillWidth: true
 
             Label {
+                id: heading
                 objectName: "monthlyHeading"
                 text: "Prayer Analytics"
                 color: Theme.onSurface
                 font.pixelSize: 18
                 font.bold: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
+                Accessible.name: heading.text
             }
 
-            IconButton {
-                objectName: "previousMonthButton"
-                iconName: "chevron_left"
-                text: "Previous Month"
-                onClicked: monthStats.showPreviousMonth()
-            }
+            RowLayout {
+                id: monthControls
+                spacing: 0
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
 
-            TextButton {
-                objectName: "monthPickerButton"
-                text: monthStats.shortTitle
-                leftPadding: 8
-                rightPadding: 8
-                Accessible.name: monthStats.shortTitle + ", choose a month"
-                onClicked: card._showMonthPicker()
-            }
+                IconButton {
+                    id: previousButton
+                    objectName: "previousMonthButton"
+                    iconName: "chevron_left"
+                    text: "Previous Month"
+                    onClicked: monthStats.showPreviousMonth()
+                }
 
-            IconButton {
-                objectName: "nextMonthButton"
-                iconName: "chevron_right"
-                text: "Next Month"
-                enabled: monthStats.nextEnabled
-                onClicked: monthStats.showNextMonth()
+                TextButton {
+                    objectName: "monthPickerButton"
+                    text: monthStats.shortTitle
+                    leftPadding: 8
+                    rightPadding: 8
+                    Accessible.name: monthStats.shortTitle + ", choose a month"
+                    onClicked: card._showMonthPicker()
+                }
+
+                IconButton {
+                    id: nextButton
+                    objectName: "nextMonthButton"
+                    iconName: "chevron_right"
+                    text: "Next Month"
+                    enabled: monthStats.nextEnabled
+                    disabledReason: "no later month to show"
+                    onClicked: {
+                        const hadFocus = nextButton.activeFocus
+                        monthStats.showNextMonth()
+                        // A disabled button drops the focus; hand it to its neighbour.
+                        if (hadFocus && !nextButton.enabled)
+                            previousButton.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                }
             }
         }
 

@@ -9,7 +9,9 @@ RowLayout {
 
     property string prayerName
     property string countText
-    property color prayerColor: Theme.grey
+    property color prayerColor: Theme.greyHue
+    // The prayer's hue in a tone that stands out on the dark card.
+    readonly property color _ink: Theme.ink(row.prayerColor)
 
     spacing: 12
 
@@ -21,7 +23,7 @@ RowLayout {
         implicitWidth: 12
         implicitHeight: 12
         radius: 6
-        color: row.prayerColor
+        color: row._ink
     }
 
     Text {
@@ -39,7 +41,7 @@ RowLayout {
         text: row.countText
         bold: true
         fontSize: 13
-        color: Theme.tint(row.prayerColor, 0.2)
+        color: Theme.tint(row._ink, 0.2)
         textColor: Theme.onSurface
         Accessible.ignored: true
     }

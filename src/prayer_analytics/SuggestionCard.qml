@@ -19,6 +19,8 @@ Rectangle {
     border.color: Theme.tint(card.tone, 0.3)
 
     Accessible.role: Accessible.StaticText
+    // Hidden boxes stay out of the accessibility tree.
+    Accessible.ignored: !card.visible
     Accessible.name: card.label + ": " + card.paceText
 
     ColumnLayout {

@@ -22,6 +22,8 @@ Rectangle {
     readonly property real _padding: 12
 
     Accessible.role: Accessible.StaticText
+    // Hidden boxes stay out of the accessibility tree.
+    Accessible.ignored: !box.visible
     Accessible.name: box.text
 
     RowLayout {

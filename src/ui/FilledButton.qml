@@ -23,8 +23,14 @@ AbstractButton {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
+    // Qt 6.4's accessibility bridge never reports a control as disabled, so
+    // the description says it, with the reason when there is one.
+    property string disabledReason
+
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
+                                                                     ? ": " + button.disabledReason : "")
 
     contentItem: Item {
         implicitWidth: content.implicitWidth
@@ -55,8 +61,19 @@ AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: button.enabled ? button.fill : Theme.tint(Theme.onSurface, 0.12)
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.onSurface
+
+        // The focus ring stands off the button over the surface behind it, so
+        // it shows on light fills as well as dark ones.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focusRing
+            visible: button.visualFocus
+        }
 
         // Hover and press feedback as a translucent layer of the label colour.
         Rectangle {

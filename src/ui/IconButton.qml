@@ -20,8 +20,20 @@ AbstractButton {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
+    // Qt 6.4's accessibility bridge never reports a control as disabled, so
+    // the description says it, with the reason when there is one.
+    property string disabledReason
+
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
+                                                                     ? ": " + button.disabledReason : "")
+
+    // The icon alone does not say what the button does: hovering or
+    // focusing it shows its text.
+    ToolTip.text: button.text
+    ToolTip.visible: button.text.length > 0 && (button.hovered || button.visualFocus)
+    ToolTip.delay: button.visualFocus ? 0 : 500
 
     contentItem: Icon {
         name: button.iconName

@@ -22,6 +22,8 @@ Rectangle {
     border.color: Theme.tint(box.tone, 0.3)
 
     Accessible.role: Accessible.StaticText
+    // Hidden boxes stay out of the accessibility tree.
+    Accessible.ignored: !box.visible
     Accessible.name: box.text
 
     RowLayout {

@@ -42,7 +42,7 @@ Popup {
     contentItem: Text {
         objectName: "snackbarText"
         text: host._text
-        color: host._success ? "white" : Theme.inverseOnSurface
+        color: host._success ? Theme.onSuccessContainer : Theme.inverseOnSurface
         font.pixelSize: 14
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -55,7 +55,7 @@ Popup {
     background: Rectangle {
         implicitHeight: 48
         radius: 4
-        color: host._success ? Theme.green : Theme.inverseSurface
+        color: host._success ? Theme.successContainer : Theme.inverseSurface
 
         // A tap dismisses the message early, so it never hides a control for long.
         TapHandler {

@@ -22,8 +22,14 @@ AbstractButton {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
+    // Qt 6.4's accessibility bridge never reports a control as disabled, so
+    // the description says it, with the reason when there is one.
+    property string disabledReason
+
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
+                                                                     ? ": " + button.disabledReason : "")
 
     contentItem: Item {
         implicitWidth: content.implicitWidth

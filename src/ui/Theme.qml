@@ -43,12 +43,27 @@ QtObject {
     readonly property color inverseOnSurface: "#322F35"
 
     // Statistics use the familiar Material 2 hues: their meaning (done, late,
-    // missed, info, neutral) matters more than matching the scheme.
-    readonly property color green: "#4CAF50"
-    readonly property color orange: "#FF9800"
-    readonly property color red: "#F44336"
-    readonly property color blue: "#2196F3"
-    readonly property color grey: "#9E9E9E"
+    // missed, info, neutral) matters more than matching the scheme. On this
+    // dark scheme they are drawn as lighter tones of those hues (mixed with
+    // white, which keeps the hue), light enough to read as text on a wash of
+    // themselves (WCAG AA, 4.5:1).
+    readonly property color green: theme.ink(theme.greenHue)
+    readonly property color orange: theme.ink(theme.orangeHue)
+    readonly property color red: theme.ink(theme.redHue)
+    readonly property color blue: theme.ink(theme.blueHue)
+    readonly property color grey: theme.ink(theme.greyHue)
+    readonly property color greenHue: "#4CAF50"
+    readonly property color orangeHue: "#FF9800"
+    readonly property color redHue: "#F44336"
+    readonly property color blueHue: "#2196F3"
+    readonly property color greyHue: "#9E9E9E"
+    // The success message: white text on a darker tone of the same green.
+    readonly property color successContainer: theme._shadeFor(theme.greenHue, onRoles.onSuccessContainer)
+    readonly property alias onSuccessContainer: onRoles.onSuccessContainer
+    // The keyboard focus ring, drawn just outside a control over the surface
+    // it sits on, so it stands out whatever the control's own fill.
+    readonly property color focusRing: onRoles.onSurface
+
     // Dims the window behind modal dialogs and sheets.
     readonly property color scrim: "#66000000"
 
@@ -76,10 +91,59 @@ QtObject {
         readonly property color onSurface: "#E7E0E8"
         readonly property color onBackground: onRoles.onSurface
         readonly property color onSurfaceVariant: "#CBC4CF"
+        readonly property color onSuccessContainer: "white"
     }
 
     // `c` at the given opacity (0..1); accepts colours and colour strings.
     function tint(c, alpha) {
         return Qt.alpha(c, alpha)
+    }
+
+    // Relative luminance and contrast ratio as WCAG 2 defines them.
+    function luminance(c) {
+        const channel = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = theme.luminance(a)
+        const lb = theme.luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // A translucent colour over an opaque one.
+    function over(c, background) {
+        return Qt.rgba(c.r * c.a + background.r * (1 - c.a), c.g * c.a + background.g * (1 - c.a),
+                       c.b * c.a + background.b * (1 - c.a), 1)
+    }
+
+    function _mix(c, target, t) {
+        return Qt.rgba(c.r + (target.r - c.r) * t, c.g + (target.g - c.g) * t, c.b + (target.b - c.b) * t, 1)
+    }
+
+    // The darkest tone of hue `c` (c mixed with white) that reads at 4.5:1 on
+    // the most demanding place it is drawn: a 20 % wash of itself on a raised
+    // card. Prayer colours, meaning colours and their badges all use it.
+    function ink(c) {
+        const white = Qt.rgba(1, 1, 1, 1)
+        for (let step = 0; step <= 20; ++step) {
+            const tone = theme._mix(c, white, step / 20)
+            const wash = theme.over(Qt.alpha(tone, 0.2), theme.surfaceContainerHigh)
+            if (theme.contrast(tone, wash) >= 4.6)
+                return tone
+        }
+        return white
+    }
+
+    // The lightest shade of hue `c` (c mixed with black) that carries text
+    // in `textColor` at 4.5:1.
+    function _shadeFor(c, textColor) {
+        const black = Qt.rgba(0, 0, 0, 1)
+        for (let step = 0; step <= 20; ++step) {
+            const shade = theme._mix(c, black, step / 20)
+            if (theme.contrast(shade, textColor) >= 4.6)
+                return shade
+        }
+        return black
     }
 }

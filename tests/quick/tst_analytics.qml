@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QadaCounter
+import "ContrastCheck.js" as ContrastCheck
 
 // The statistics dialog and its monthly card, on a temporary store and a fixed
 // clock. The pace panel has its own file, tst_analytics_pace.qml.
@@ -120,11 +121,25 @@ TestCase {
         compare(valueOf(card, "completionRow"), data.completion)
     }
 
-    function test_prayer_rows_are_coloured() {
+    // Each dot shows its prayer's colour (the same hue, in a tone light enough
+    // to stand out from the card at 3:1).
+    function test_prayer_rows_are_coloured_data() {
+        return [
+            { tag: "Fajr", colour: Qt.rgba(0x21 / 255, 0x96 / 255, 0xf3 / 255, 1) },
+            { tag: "Dhuhr", colour: Qt.rgba(0xff / 255, 0x98 / 255, 0x00 / 255, 1) },
+            { tag: "Asr", colour: Qt.rgba(0x4c / 255, 0xaf / 255, 0x50 / 255, 1) },
+            { tag: "Maghrib", colour: Qt.rgba(0x9c / 255, 0x27 / 255, 0xb0 / 255, 1) },
+            { tag: "Isha", colour: Qt.rgba(0x3f / 255, 0x51 / 255, 0xb5 / 255, 1) },
+        ]
+    }
+
+    function test_prayer_rows_are_coloured(data) {
         const card = makeCard()
-        const colours = { Fajr: "#2196f3", Dhuhr: "#ff9800", Asr: "#4caf50", Maghrib: "#9c27b0", Isha: "#3f51b5" }
-        for (const name in colours)
-            verify(Qt.colorEqual(find(find(card, "prayerStat_" + name), "dot").color, colours[name]), name)
+        compare(PrayerPalette.colorOf(data.tag), data.colour)
+        const dot = find(find(card, "prayerStat_" + data.tag), "dot")
+        fuzzyCompare(dot.color.hslHue, data.colour.hslHue, 0.01)
+        const contrast = ContrastCheck.ratio(dot.color, card.color)
+        verify(contrast >= 3, data.tag + " dot at " + contrast.toFixed(2) + ":1")
     }
 
     // ---- Moving between months ----
@@ -394,7 +409,9 @@ TestCase {
         const dialog = openDialog({})
         compare(dialog.width, 900)
         compare(dialog.height, 608)
-        verify(dialog.modal)
+        // It dims the window behind it; that nothing there reacts is checked
+        // in tst_analytics_keys.qml.
+        verify(dialog.dim)
         compare(find(dialog.header, "analyticsTitle").text, "Prayer Analytics")
         const close = find(dialog.header, "analyticsCloseButton")
         compare(close.Accessible.name, "Close")

@@ -101,6 +101,11 @@ TestCase {
             { tag: "hex", text: "0x10", accepted: true, count: "16" },
             { tag: "largest", text: "9223372036854775807", accepted: true, count: "9223372036854775807" },
             { tag: "too large", text: "9223372036854775808", accepted: false },
+            // Pasted text often carries Unicode white space.
+            { tag: "pasted with a no-break space", text: "40\u00A0", accepted: true, count: "40" },
+            { tag: "ideographic and em spaces", text: "\u3000 12\u2003", accepted: true, count: "12" },
+            { tag: "zero-width space is no white space", text: "\u200B5", accepted: false },
+            { tag: "no-break space inside", text: "4\u00A00", accepted: false },
         ]
     }
 
@@ -162,6 +167,44 @@ TestCase {
         tryCompare(find(restarted, "count_Asr"), "text", "29")
         compare(find(restarted, "count_Fajr").text, "30")
         compare(restarted.appState.daysRemainingText, "30")
+    }
+
+    // A keyboard user marking a card's last prayer keeps the focus on the
+    // screen: the next card that still has prayers, else the first action.
+    function test_focus_moves_on_after_the_last_prayer_data() {
+        return [
+            { tag: "to the next card", counts: { Fajr: 1, Dhuhr: 2 }, press: "Fajr", focus: "select_Dhuhr" },
+            { tag: "past a card that is done", counts: { Dhuhr: 1, Asr: 0, Maghrib: 4 }, press: "Dhuhr",
+              focus: "select_Maghrib" },
+            { tag: "from the last card to the first action", counts: { Isha: 1 }, press: "Isha",
+              focus: "manualEntryButton" },
+        ]
+    }
+
+    function test_focus_moves_on_after_the_last_prayer(data) {
+        const entries = {}
+        for (const name in data.counts)
+            entries["qada_counter.prayer_" + name] = data.counts[name]
+        const page = makePage(JSON.stringify(entries))
+        const button = find(page, "select_" + data.press)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        verify(!button.enabled)
+        const focused = page.Window.activeFocusItem
+        compare(focused ? focused.objectName : "nothing", data.focus)
+        verify(focused.visualFocus, "the ring shows")
+    }
+
+    function test_select_tells_how_many_are_left() {
+        const page = makePage('{"qada_counter.prayer_Fajr":2}')
+        const button = find(page, "select_Fajr")
+        compare(button.Accessible.name, "Select Fajr, 2 left")
+        compare(button.Accessible.description, "")
+        mouseClick(button)
+        compare(button.Accessible.name, "Select Fajr, 1 left")
+        mouseClick(button)
+        compare(button.Accessible.name, "Fajr done, 0 left")
+        compare(button.Accessible.description, "Unavailable: no Fajr prayers left")
     }
 
     function test_cards_wrap_onto_centred_rows() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QadaCounter
+import "ContrastCheck.js" as ContrastCheck
 
 // Theme, Icon, FilterChip, BottomSheet, Snackbar/SnackbarHost and the layout pieces.
 TestCase {
@@ -87,7 +88,7 @@ TestCase {
             surfaceContainerLow: "#1D1B20", surfaceContainer: "#211F24",
             surfaceContainerHigh: "#2C292F", surfaceContainerHighest: "#36343A",
             inverseSurface: "#E7E0E8", inverseOnSurface: "#322F35",
-            green: "#4CAF50", orange: "#FF9800", red: "#F44336", blue: "#2196F3", grey: "#9E9E9E"
+            greenHue: "#4CAF50", orangeHue: "#FF9800", redHue: "#F44336", blueHue: "#2196F3", greyHue: "#9E9E9E"
         }
         return Object.keys(roles).map(role => ({ tag: role, role: role, value: roles[role] }))
     }
@@ -96,9 +97,33 @@ TestCase {
         verify(Qt.colorEqual(Theme[data.role], data.value), data.role + " is " + Theme[data.role])
     }
 
+    // The meaning colours are drawn as lighter tones of their hues: the same
+    // hue, readable as text on a wash of themselves on a raised card.
+    function test_meaningTones_data() {
+        return ["green", "orange", "red", "blue", "grey"].map(name => ({ tag: name, name: name }))
+    }
+
+    function test_meaningTones(data) {
+        const tone = Theme[data.name]
+        const hue = Theme[data.name + "Hue"]
+        if (data.name !== "grey")
+            fuzzyCompare(tone.hslHue, hue.hslHue, 0.01)
+        for (const wash of [0, 0.12, 0.2]) {
+            const behind = ContrastCheck.over(Qt.alpha(tone, wash), Theme.surfaceContainerHigh)
+            const ratio = ContrastCheck.ratio(tone, behind)
+            verify(ratio >= 4.5, data.name + " on a " + wash + " wash: " + ratio.toFixed(2) + ":1")
+        }
+    }
+
+    function test_successMessageColours() {
+        fuzzyCompare(Theme.successContainer.hslHue, Theme.greenHue.hslHue, 0.01)
+        const ratio = ContrastCheck.ratio(Theme.onSuccessContainer, Theme.successContainer)
+        verify(ratio >= 4.5, "success message " + ratio.toFixed(2) + ":1")
+    }
+
     function test_tint_data() {
         return [
-            { tag: "colour", input: Theme.green, alpha: 0.1, expected: Qt.rgba(0x4C / 255, 0xAF / 255, 0x50 / 255, 0.1) },
+            { tag: "colour", input: Theme.greenHue, alpha: 0.1, expected: Qt.rgba(0x4C / 255, 0xAF / 255, 0x50 / 255, 0.1) },
             { tag: "colour name", input: "black", alpha: 0.32, expected: Qt.rgba(0, 0, 0, 0.32) },
             { tag: "opaque", input: Theme.primary, alpha: 1, expected: Theme.primary }
         ]
@@ -292,7 +317,7 @@ TestCase {
         const label = part(host, "snackbarText")
         compare(label.text, data.text)
         compare(label.Accessible.role, Accessible.AlertMessage)
-        compare(Qt.colorEqual(host.background.color, data.success ? Theme.green : Theme.inverseSurface), true)
+        compare(Qt.colorEqual(host.background.color, data.success ? Theme.successContainer : Theme.inverseSurface), true)
         // Bottom centre of the window.
         compare(Math.round(host.x + host.width / 2), Math.round(testCase.width / 2))
         verify(host.y + host.height <= testCase.height && host.y + host.height >= testCase.height - 40)

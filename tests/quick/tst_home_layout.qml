@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import QadaCounter
+import "LayoutCheck.js" as LayoutCheck
+
+// What the home screen and its dialogs draw at the smallest window, the
+// default one and a large screen: every text has a size, is whole, lies over
+// no other text and can be brought into view.
+TestCase {
+    id: testCase
+    name: "HomeLayout"
+    when: windowShown
+    visible: true
+    width: 200
+    height: 200
+
+    Component {
+        id: windowComponent
+        Main {
+            appState: MyAppState {}
+        }
+    }
+
+    function storeText(entries) {
+        const prefixed = {}
+        for (const key in entries)
+            prefixed["qada_counter." + key] = entries[key]
+        return JSON.stringify(prefixed)
+    }
+
+    readonly property var withData: ({
+        prayer_Fajr: 3, prayer_Dhuhr: 0, prayer_Asr: 40, prayer_Maghrib: 1, prayer_Isha: 200,
+        analytics_Isha: "202512:11", analytics_Fajr: "202512:5", analytics_Maghrib: "202512:3",
+        analytics_daily_totals: "2025-12-14:1,2025-12-06:10,2025-11-20:7"
+    })
+
+    function makeWindow(size, entries) {
+        testSupport.setNow(2025, 12, 14, 10, 0)
+        testSupport.freshStore(typeof entries === "string" ? entries : storeText(entries || {}))
+        const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
+        verify(window)
+        testSupport.flushStore()
+        waitForRendering(window.contentItem)
+        compare(window.width, size[0])
+        compare(window.height, size[1])
+        return window
+    }
+
+    // Looks through the QObject tree of `root` and, for a window, through
+    // its items too (a Repeater's items are not QObject children of the window).
+    function find(root, name) {
+        const item = findChild(root, name) || (root.contentItem ? findChild(root.contentItem, name) : null)
+        verify(item, name)
+        return item
+    }
+
+    function expectWellLaidOut(root, window, least) {
+        const seen = LayoutCheck.texts(root, { iconFamily: Theme.iconFont }).length
+        verify(seen >= least, "looked at " + seen + " texts")
+        const problems = LayoutCheck.check(root, window.contentItem, { iconFamily: Theme.iconFont })
+        verify(problems.length === 0, "\n" + problems.join("\n"))
+    }
+
+    function sizes() {
+        return [
+            { tag: "minimum 420x480", size: [420, 480] },
+            { tag: "default 1000x760", size: [1000, 760] },
+            { tag: "large 1920x1080", size: [1920, 1080] },
+        ]
+    }
+
+    // The smallest window is the window's own minimum.
+    function test_minimum_is_the_window_minimum() {
+        const window = makeWindow([1000, 760])
+        compare([window.minimumWidth, window.minimumHeight], [420, 480])
+    }
+
+    function test_home_data() { return sizes() }
+
+    function test_home(data) {
+        const window = makeWindow(data.size, testCase.withData)
+        expectWellLaidOut(window.contentItem, window, 14)
+    }
+
+    function test_home_with_huge_counts_data() { return sizes() }
+
+    // A 19-digit count stays whole and readable.
+    function test_home_with_huge_counts(data) {
+        // 64-bit counts are beyond what a JavaScript number holds exactly.
+        const window = makeWindow(data.size, '{"qada_counter.prayer_Fajr":9223372036854775807,'
+                                  + '"qada_counter.prayer_Isha":1234567890123456789,"qada_counter.prayer_Asr":1234}')
+        expectWellLaidOut(window.contentItem, window, 14)
+        for (const name of ["Fajr", "Isha"]) {
+            const count = find(window, "count_" + name)
+            verify(count.font.pixelSize >= 14, name + " at " + count.font.pixelSize + " px")
+            verify(!count.truncated, name + " cut")
+            verify(count.lineCount <= 2, name + " on " + count.lineCount + " lines")
+            verify(count.contentHeight <= count.height + 1, name + " taller than its place")
+        }
+        compare(find(window, "count_Asr").font.pixelSize, 32)
+    }
+
+    function test_manual_entry_data() { return sizes() }
+
+    function test_manual_entry(data) {
+        const window = makeWindow(data.size)
+        mouseClick(find(window, "manualEntryButton"))
+        const dialog = find(window, "manualEntryDialog")
+        tryCompare(dialog, "opened", true)
+        waitForRendering(dialog.contentItem)
+        expectWellLaidOut(dialog.contentItem.parent, window, 4)
+    }
+
+    function openStatistics(window) {
+        mouseClick(find(window, "viewAnalyticsButton"))
+        const dialog = find(window, "prayerAnalyticsDialog")
+        tryCompare(dialog, "opened", true)
+        waitForRendering(dialog.contentItem)
+        return dialog
+    }
+
+    function test_statistics_data() {
+        const rows = []
+        for (const size of sizes()) {
+            rows.push({ tag: size.tag + " without data", size: size.size, entries: {} })
+            rows.push({ tag: size.tag + " with data", size: size.size, entries: testCase.withData })
+        }
+        return rows
+    }
+
+    function test_statistics(data) {
+        const window = makeWindow(data.size, data.entries)
+        const dialog = openStatistics(window)
+        expectWellLaidOut(dialog.contentItem.parent, window, 40)
+        // Label and value of a row stay close enough to read as one line.
+        const row = find(dialog.contentItem, "totalPrayersRow")
+        verify(row.width <= 960, "a row " + row.width + " px wide")
+        verify(dialog.width <= 960, "the dialog is " + dialog.width + " px wide")
+    }
+
+    function test_clear_confirmation_data() { return sizes() }
+
+    function test_clear_confirmation(data) {
+        const window = makeWindow(data.size, testCase.withData)
+        const dialog = openStatistics(window)
+        const clearButton = find(dialog.contentItem, "clearAnalyticsButton")
+        clearButton.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        const confirm = find(find(dialog.contentItem, "prayerAnalyticsWidget"), "clearAnalyticsDialog")
+        tryCompare(confirm, "opened", true)
+        waitForRendering(confirm.contentItem)
+        expectWellLaidOut(confirm.contentItem.parent, window, 4)
+        keyClick(Qt.Key_Escape)
+        tryCompare(confirm, "visible", false)
+    }
+}
