@@ -1,6 +1,7 @@
 // Interface-thread cost of a press, loading and saving, with long histories.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -126,7 +127,7 @@ void BM_PressCallToReturn(benchmark::State &state)
 BENCHMARK(BM_PressCallToReturn)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Everything one press costs the interface thread, completions included (the
-// disk itself excluded): six texts built and handed to the store.
+// disk itself excluded): the count and six texts built and handed to the store.
 void BM_PressAllInterfaceWork(benchmark::State &state)
 {
     Setup s(static_cast<int>(state.range(0)), std::make_shared<NoDisk>());
@@ -178,6 +179,61 @@ void BM_SaveReachingTheDisk(benchmark::State &state)
         static_cast<double>(std::filesystem::file_size(s.folder / "preferences.json"));
 }
 BENCHMARK(BM_SaveReachingTheDisk)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The real disk, counting the replacements of the file.
+class CountingDisk final : public FileOps {
+public:
+    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
+    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
+    bool createDirectories(const std::filesystem::path &p, std::string &e) override
+    {
+        return m_real->createDirectories(p, e);
+    }
+    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
+    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
+    bool createNew(const std::filesystem::path &p, std::string &e) override { return m_real->createNew(p, e); }
+    std::size_t write(std::string_view d, std::string &e) override
+    {
+        bytes += d.size();
+        return m_real->write(d, e);
+    }
+    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
+    bool close(std::string &e) override { return m_real->close(e); }
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        ++replacements;
+        return m_real->replace(a, b, e);
+    }
+    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
+
+    std::atomic<std::int64_t> replacements{0};
+    std::atomic<std::int64_t> bytes{0};
+
+private:
+    std::shared_ptr<FileOps> m_real = systemFileOps();
+};
+
+// One press until it is on the disk: its file replacements and bytes written.
+void BM_PressReachingTheDisk(benchmark::State &state)
+{
+    auto disk = std::make_shared<CountingDisk>();
+    Setup s(static_cast<int>(state.range(0)), disk);
+    CounterState counters(s.store, [] {});
+    AnalyticsStore analytics(s.store, [] {});
+    analytics.loadStats();
+    s.loop.drain(*s.store);
+    disk->replacements = 0;
+    disk->bytes = 0;
+    std::int64_t presses = 0;
+    for (auto _ : state) {
+        counters.markPrayerDone("Fajr", [&](const std::string &name) { analytics.recordCompletedPrayer(name); });
+        s.loop.drain(*s.store);
+        ++presses;
+    }
+    state.counters["replacements_per_press"] = static_cast<double>(disk->replacements) / static_cast<double>(presses);
+    state.counters["bytes_per_press"] = static_cast<double>(disk->bytes) / static_cast<double>(presses);
+}
+BENCHMARK(BM_PressReachingTheDisk)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

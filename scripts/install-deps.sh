@@ -21,7 +21,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   # the end-to-end tests of the real executable: a session bus and the
   # accessibility tree a screen reader reads, X input, a window manager
-  dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib openbox xdotool
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi openbox xdotool
   # the Windows build of the core and its tests: MinGW-w64, GoogleTest's
   # sources to build with it, and Wine to run the tests
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64

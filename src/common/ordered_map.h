@@ -45,6 +45,12 @@ public:
         return it == m_index.end() ? nullptr : &m_items[it->second].second;
     }
 
+    V *find(const K &key)
+    {
+        const auto it = m_index.find(key);
+        return it == m_index.end() ? nullptr : &m_items[it->second].second;
+    }
+
     V valueOr(const K &key, V fallback) const
     {
         const V *v = find(key);
@@ -72,6 +78,21 @@ public:
         if (inserted)
             m_items.emplace_back(key, V{});
         return m_items[it->second].second;
+    }
+
+    // Removes the key; later entries keep their order. Cheapest at the end,
+    // where the newest entries are.
+    bool erase(const K &key)
+    {
+        const auto it = m_index.find(key);
+        if (it == m_index.end())
+            return false;
+        const std::size_t at = it->second;
+        m_index.erase(it);
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at));
+        for (std::size_t i = at; i < m_items.size(); ++i)
+            m_index[m_items[i].first] = i;
+        return true;
     }
 
     void clear()

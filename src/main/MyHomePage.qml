@@ -59,7 +59,8 @@ Page {
         dialog.estimateAccepted.connect(estimate => {
             applied = true
             page.appState.applyQadaEstimate(estimate)
-            Snackbar.showSuccess("Qada estimate applied! Total: " + estimate.totalText + " prayers")
+            Snackbar.showWithUndo("Qada estimate applied! Total: " + estimate.totalText + " prayers",
+                                  () => page.appState.undo(), true)
         })
         dialog.closed.connect(() => {
             const target = applied ? manualEntryButton : smartCalculatorButton
@@ -88,6 +89,14 @@ Page {
         enabled: !page._warmStarted
         function onFrameSwapped() {
             page._warmDialogs()
+        }
+    }
+
+    // A press or a manual entry offers its undo in its message.
+    Connections {
+        target: page.appState
+        function onActionDone(message) {
+            Snackbar.showWithUndo(message, () => page.appState.undo())
         }
     }
 

@@ -16,6 +16,21 @@ CounterState::CounterState(std::shared_ptr<prefs::PreferencesStore> store, Notif
     });
 }
 
+void CounterState::restore(Saved saved)
+{
+    m_daysRemaining = saved.daysRemaining;
+    m_prayerCounts = std::move(saved.prayerCounts);
+    m_notify();
+}
+
+std::vector<std::string> CounterState::storeKeys() const
+{
+    std::vector<std::string> keys{kDaysKey};
+    for (const auto &[name, count] : m_prayerCounts)
+        keys.push_back(countKey(name));
+    return keys;
+}
+
 void CounterState::loadPreferences()
 {
     m_store->whenOpen([this, alive = m_lifetime.guard()](bool opened) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lifetime.h"
 #include "prayers.h"
@@ -32,6 +33,17 @@ public:
     bool markPrayerDone(const std::string &name, const std::function<void(const std::string &)> &record);
     void setDaysRemaining(std::int64_t days);
     void applyQadaEstimate(const QadaEstimate &estimate);
+
+    // What an undo puts back: the days figure and the counts.
+    struct Saved {
+        std::int64_t daysRemaining = 0;
+        PrayerCountMap prayerCounts;
+    };
+    Saved saved() const { return {m_daysRemaining, m_prayerCounts}; }
+    // Undo: memory only (the caller restores the store's entries), one notification.
+    void restore(Saved saved);
+    // The store keys the counters are kept under.
+    std::vector<std::string> storeKeys() const;
 
     void loadPreferences();
     // `done` runs once the days entry is written; the five counts are written

@@ -1,6 +1,7 @@
 #include "my_app_state.h"
 
 #include "app_store.h"
+#include "clock.h"
 #include "numbers.h"
 #include "prayer_analytics_service.h"
 
@@ -11,6 +12,7 @@ MyAppState::MyAppState(QObject *parent)
 
 MyAppState::MyAppState(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent)
     : QObject(parent)
+    , m_store(store)
     , m_core(store, [this] { emit changed(); })
     , m_dataFile(new DataFileStatus(store, this))
 {
@@ -55,12 +57,55 @@ QString MyAppState::countText(const QString &name) const
     return QString::number(static_cast<qlonglong>(m_core.countOf(name.toStdString())));
 }
 
+namespace {
+// As long as the message of a press shows.
+constexpr qc::Micros kMessageLifetime = std::chrono::seconds(8);
+} // namespace
+
 void MyAppState::markPrayerDone(const QString &name, PrayerAnalyticsService *analytics)
 {
-    m_core.markPrayerDone(name.toStdString(), [analytics](const std::string &prayer) {
+    const qc::Instant now = qc::clock::now();
+    // A further press of the same prayer while its message shows joins the
+    // run, and one undo takes the whole run back.
+    const bool joinsRun = m_undo && m_runPrayer == name && m_undoAnalytics == analytics &&
+                          now - m_runLastPress < kMessageLifetime;
+    auto record = joinsRun ? std::move(*m_undo)
+                           : qc::UndoRecord::beforeCounters(*m_store, m_core, analytics ? &analytics->core() : nullptr);
+    const bool done = m_core.markPrayerDone(name.toStdString(), [&](const std::string &prayer) {
         if (analytics)
-            analytics->recordCompletedPrayer(QString::fromStdString(prayer));
+            record.addCompletion(analytics->core().recordCompletedPrayer(prayer));
     });
+    if (!done) {
+        if (joinsRun)
+            m_undo = std::move(record);
+        return;
+    }
+    const std::size_t presses = joinsRun ? record.completions() : 1;
+    keepUndo(std::move(record), analytics);
+    m_runPrayer = name;
+    m_runLastPress = now;
+    emit actionDone(presses > 1 ? name + QStringLiteral(" marked done \u00D7") + QString::number(presses)
+                                : name + QStringLiteral(" marked done"));
+}
+
+void MyAppState::keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics)
+{
+    m_undo = std::move(record);
+    m_undoAnalytics = analytics;
+    m_runPrayer.clear();
+    emit undoChanged();
+}
+
+bool MyAppState::undo()
+{
+    if (!m_undo)
+        return false;
+    const qc::UndoRecord record = std::move(*m_undo);
+    m_undo.reset();
+    m_runPrayer.clear();
+    record.undo(*m_store, &m_core, m_undoAnalytics ? &m_undoAnalytics->core() : nullptr);
+    emit undoChanged();
+    return true;
 }
 
 bool MyAppState::setDaysRemainingFromText(const QString &text)
@@ -74,11 +119,19 @@ bool MyAppState::setDaysRemainingFromText(const QString &text)
 
 void MyAppState::setDaysRemaining(qint64 days)
 {
+    auto record = qc::UndoRecord::beforeCounters(*m_store, m_core, nullptr);
     m_core.setDaysRemaining(days);
+    keepUndo(std::move(record), nullptr);
+    emit actionDone(QStringLiteral("All prayers set to ") + QString::number(days));
 }
 
 void MyAppState::applyQadaEstimate(const QadaEstimateValue &estimate)
 {
-    if (const qc::QadaEstimate *e = estimate.get())
-        m_core.applyQadaEstimate(*e);
+    const qc::QadaEstimate *e = estimate.get();
+    if (!e)
+        return;
+    auto record = qc::UndoRecord::beforeCounters(*m_store, m_core, nullptr);
+    m_core.applyQadaEstimate(*e);
+    // The calculator's own confirmation offers this undo.
+    keepUndo(std::move(record), nullptr);
 }

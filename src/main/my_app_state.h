@@ -2,14 +2,18 @@
 
 #include <memory>
 
+#include <optional>
+
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include "counter_state.h"
 #include "data_file_status.h"
+#include "undo_record.h"
 #include "qada_estimate_value.h"
 
 #include "prayer_analytics_service.h"
@@ -27,6 +31,8 @@ class MyAppState : public QObject {
     Q_PROPERTY(QString totalRemainingText READ totalRemainingText NOTIFY changed)
     // Whether changes reach the disk, for the home screen's banner.
     Q_PROPERTY(DataFileStatus *dataFile READ dataFile CONSTANT)
+    // Whether the latest press, manual entry or applied estimate can be undone.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
 
 public:
     explicit MyAppState(QObject *parent = nullptr);
@@ -48,13 +54,31 @@ public:
     Q_INVOKABLE void applyQadaEstimate(const QadaEstimateValue &estimate);
     void setDaysRemaining(qint64 days);
 
+    bool canUndo() const { return m_undo.has_value(); }
+    // Puts back the counts, the days figure and the history as they were
+    // before the latest action, in one write.
+    Q_INVOKABLE bool undo();
+
     const qc::CounterState &core() const { return m_core; }
     DataFileStatus *dataFile() const { return m_dataFile; }
 
 signals:
     void changed();
+    void undoChanged();
+    // After a press or a manual entry: the message that offers its undo
+    // ("Fajr marked done", "Fajr marked done ×3" for a run of presses of one
+    // prayer while the message shows, "All prayers set to 40").
+    void actionDone(const QString &message);
 
 private:
+    void keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics);
+
+    std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::CounterState m_core;
     DataFileStatus *m_dataFile;
+    std::optional<qc::UndoRecord> m_undo;
+    QPointer<PrayerAnalyticsService> m_undoAnalytics;
+    // The run of presses of one prayer that the latest message counts.
+    QString m_runPrayer;
+    qc::Instant m_runLastPress{};
 };

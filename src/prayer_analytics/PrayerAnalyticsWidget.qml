@@ -40,7 +40,8 @@ SurfaceCard {
     function _clearData() {
         card.service.clearAllData()
         clearDialog.close()
-        Snackbar.show("Analytics data cleared")
+        const service = card.service
+        Snackbar.showWithUndo("Analytics data cleared", () => service.undoClear())
     }
 
     ColumnLayout {

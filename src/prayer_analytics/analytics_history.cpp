@@ -57,13 +57,35 @@ OrderedMap<std::string, MonthCounts> AnalyticsHistory::initialMonthlyCounts()
     return counts;
 }
 
-void AnalyticsHistory::record(const std::string &name, Instant now)
+AnalyticsHistory::Completion AnalyticsHistory::record(const std::string &name, Instant now)
 {
     const LocalDateTime local = toLocal(now);
-    std::int64_t &month = monthlyCounts.at(name).at(local.year * 100 + local.month);
+    Completion completion{name, local.year * 100 + local.month, dateKey(local.year, local.month, local.day),
+                          std::nullopt, std::nullopt};
+    MonthCounts &months = monthlyCounts.at(name);
+    if (const auto *before = months.find(completion.monthKey))
+        completion.monthBefore = *before;
+    if (const auto *before = dailyTotals.find(completion.dateKey))
+        completion.dayBefore = *before;
+    std::int64_t &month = months.at(completion.monthKey);
     month = saturatingAdd(month, 1);
-    std::int64_t &day = dailyTotals.at(dateKey(local.year, local.month, local.day));
+    std::int64_t &day = dailyTotals.at(completion.dateKey);
     day = saturatingAdd(day, 1);
+    return completion;
+}
+
+void AnalyticsHistory::takeBack(const Completion &completion)
+{
+    if (MonthCounts *months = monthlyCounts.find(completion.name)) {
+        if (completion.monthBefore)
+            months->set(completion.monthKey, *completion.monthBefore);
+        else
+            months->erase(completion.monthKey);
+    }
+    if (completion.dayBefore)
+        dailyTotals.set(completion.dateKey, *completion.dayBefore);
+    else
+        dailyTotals.erase(completion.dateKey);
 }
 
 std::string monthCountsText(const MonthCounts &counts)

@@ -20,8 +20,21 @@ struct AnalyticsHistory {
 
     static OrderedMap<std::string, MonthCounts> initialMonthlyCounts();
 
+    // Where one completion went and what stood there before, so that it can
+    // be taken back on another day than the one it was recorded on.
+    struct Completion {
+        std::string name;
+        std::int64_t monthKey = 0;
+        std::string dateKey;
+        std::optional<std::int64_t> monthBefore; // nothing: the month was new
+        std::optional<std::int64_t> dayBefore;   // nothing: the day was new
+    };
+
     // One completion of `name` at the local date of `now`.
-    void record(const std::string &name, Instant now);
+    Completion record(const std::string &name, Instant now);
+    // Puts the month and the day back as they were before `completion`; a
+    // month or day that was new is removed again.
+    void takeBack(const Completion &completion);
 };
 
 // "202401:12,202402:3" and "2024-01-30:4,2024-02-01:1"; empty maps give "".

@@ -31,13 +31,38 @@ void AnalyticsStore::loadStats()
     });
 }
 
-void AnalyticsStore::recordCompletedPrayer(const std::string &name)
+AnalyticsHistory::Completion AnalyticsStore::recordCompletedPrayer(const std::string &name)
 {
-    m_history.record(name, clock::now());
+    auto completion = m_history.record(name, clock::now());
     saveStats([this, alive = m_lifetime.guard()] {
         if (!alive.expired())
             m_notify();
     });
+    return completion;
+}
+
+std::vector<std::string> AnalyticsStore::storeKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto &[name, counts] : m_history.monthlyCounts)
+        keys.push_back(prayerKey(name));
+    keys.push_back(kDailyKey);
+    return keys;
+}
+
+void AnalyticsStore::takeBack(const std::vector<AnalyticsHistory::Completion> &completions)
+{
+    ++m_undoGeneration;
+    for (auto it = completions.rbegin(); it != completions.rend(); ++it)
+        m_history.takeBack(*it);
+    m_notify();
+}
+
+void AnalyticsStore::restoreHistory(AnalyticsHistory history)
+{
+    ++m_undoGeneration;
+    m_history = std::move(history);
+    m_notify();
 }
 
 void AnalyticsStore::saveStats(std::function<void()> done)
@@ -66,15 +91,16 @@ void AnalyticsStore::clearAllData()
         // Every removal in one replacement; each map empties once its removal
         // is through, and observers hear of it after the last.
         const auto together = m_store->batch();
+        const std::uint64_t generation = m_undoGeneration;
         for (std::size_t i = 0; i < m_history.monthlyCounts.size(); ++i) {
             const std::string name = m_history.monthlyCounts.entryAt(i).first;
-            m_store->remove(prayerKey(name), [this, alive, name](bool) {
-                if (!alive.expired())
+            m_store->remove(prayerKey(name), [this, alive, name, generation](bool) {
+                if (!alive.expired() && generation == m_undoGeneration)
                     m_history.monthlyCounts.set(name, MonthCounts{});
             });
         }
-        m_store->remove(kDailyKey, [this, alive](bool) {
-            if (alive.expired())
+        m_store->remove(kDailyKey, [this, alive, generation](bool) {
+            if (alive.expired() || generation != m_undoGeneration)
                 return;
             m_history.dailyTotals = DailyTotals{};
             m_notify();

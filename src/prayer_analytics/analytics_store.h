@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analytics_history.h"
 #include "lifetime.h"
@@ -22,9 +23,17 @@ public:
     const AnalyticsHistory &history() const { return m_history; }
 
     void loadStats();
-    void recordCompletedPrayer(const std::string &name);
+    // Returns where the completion went, for taking it back.
+    AnalyticsHistory::Completion recordCompletedPrayer(const std::string &name);
     void saveStats(std::function<void()> done);
     void clearAllData();
+
+    // The store keys this history is kept under.
+    std::vector<std::string> storeKeys() const;
+    // Undo: memory only (the caller restores the store's entries), one notification.
+    // Completions are taken back newest first.
+    void takeBack(const std::vector<AnalyticsHistory::Completion> &completions);
+    void restoreHistory(AnalyticsHistory history);
 
     static std::string prayerKey(const std::string &name) { return "analytics_" + name; }
     static constexpr const char *kDailyKey = "analytics_daily_totals";
@@ -33,6 +42,9 @@ private:
     std::shared_ptr<prefs::PreferencesStore> m_store;
     Notify m_notify;
     AnalyticsHistory m_history;
+    // Moves on with every undo, so that a clear still finishing does not empty
+    // the history an undo has just put back.
+    std::uint64_t m_undoGeneration = 0;
     Lifetime m_lifetime;
 };
 

@@ -21,7 +21,8 @@ PrayerAnalyticsService::PrayerAnalyticsService(QObject *parent)
 
 PrayerAnalyticsService::PrayerAnalyticsService(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent)
     : QObject(parent)
-    , m_core(std::move(store), [this] {
+    , m_store(store)
+    , m_core(store, [this] {
         ++m_revision;
         emit changed();
     })
@@ -40,7 +41,20 @@ void PrayerAnalyticsService::recordCompletedPrayer(const QString &name)
 
 void PrayerAnalyticsService::clearAllData()
 {
+    m_undoClear = qc::UndoRecord::beforeClear(*m_store, m_core);
     m_core.clearAllData();
+    emit undoChanged();
+}
+
+bool PrayerAnalyticsService::undoClear()
+{
+    if (!m_undoClear)
+        return false;
+    const qc::UndoRecord record = std::move(*m_undoClear);
+    m_undoClear.reset();
+    record.undo(*m_store, nullptr, &m_core);
+    emit undoChanged();
+    return true;
 }
 
 QString PrayerAnalyticsService::getPrayerCountForMonth(const QString &name, int year, int month) const

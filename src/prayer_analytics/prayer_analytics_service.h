@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include "analytics_store.h"
+#include "undo_record.h"
 
 // The completion history as the interface sees it. `revision` moves on every
 // notification so that bindings reading the figures are evaluated again.
@@ -14,6 +16,8 @@ class PrayerAnalyticsService : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // Whether the latest clear can be undone.
+    Q_PROPERTY(bool canUndoClear READ canUndoClear NOTIFY undoChanged)
 
 public:
     explicit PrayerAnalyticsService(QObject *parent = nullptr);
@@ -21,10 +25,14 @@ public:
 
     int revision() const { return m_revision; }
     const qc::AnalyticsHistory &history() const { return m_core.history(); }
+    qc::AnalyticsStore &core() { return m_core; }
 
     Q_INVOKABLE void loadStats();
     Q_INVOKABLE void recordCompletedPrayer(const QString &name);
     Q_INVOKABLE void clearAllData();
+    bool canUndoClear() const { return m_undoClear.has_value(); }
+    // Puts back the history and its entries as they were before the latest clear.
+    Q_INVOKABLE bool undoClear();
 
     // The figures of the statistics screens (analytics_metrics.h). Counts are
     // text, since QML's int is 32-bit; paces and months are doubles, positive
@@ -50,8 +58,11 @@ public:
 
 signals:
     void changed();
+    void undoChanged();
 
 private:
+    std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::AnalyticsStore m_core;
+    std::optional<qc::UndoRecord> m_undoClear;
     int m_revision = 0;
 };

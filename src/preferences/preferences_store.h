@@ -100,6 +100,21 @@ public:
     void setString(const std::string &key, std::string value, Done done = {});
     void remove(const std::string &key, Done done = {});
 
+    // What some keys hold and where they stand in the file, so that they can be
+    // put back exactly: values, positions among the members, or absence.
+    struct Snapshot {
+        struct Entry {
+            std::string member;
+            std::optional<nlohmann::ordered_json> value; // nothing: the key was absent
+            std::size_t position = 0;
+        };
+        std::vector<Entry> entries;
+    };
+    Snapshot snapshot(const std::vector<std::string> &keys) const;
+    // Puts the snapshot's keys back as they were, as one change of the file.
+    // Members added or moved meanwhile by others than these keys stay where they are.
+    void restore(const Snapshot &snapshot, Done done = {});
+
     // Whether a write has been started whose completion has not run yet.
     bool hasPendingWrites() const { return !m_pending.empty() || m_state == State::Opening; }
 

@@ -8,23 +8,42 @@ QtObject {
 
     readonly property string lastText: snackbar._lastText
     readonly property bool lastSuccess: snackbar._lastSuccess
+    // Whether the latest message offers "Undo".
+    readonly property bool lastUndoable: snackbar._undo !== null
 
     property string _lastText
     property bool _lastSuccess
+    property var _undo: null
 
-    signal requested(string text, bool success)
+    signal requested(string text, bool success, bool undoable)
 
     function show(text) {
-        snackbar._post(text, false)
+        snackbar._post(text, false, null)
     }
 
     function showSuccess(text) {
-        snackbar._post(text, true)
+        snackbar._post(text, true, null)
     }
 
-    function _post(text, success) {
+    // A message whose "Undo" (or Ctrl+Z while it shows) runs `undo` once.
+    function showWithUndo(text, undo, success) {
+        snackbar._post(text, success === true, undo)
+    }
+
+    // Runs the latest message's undo, at most once.
+    function undoLatest() {
+        const undo = snackbar._undo
+        snackbar._undo = null
+        if (undo)
+            undo()
+        return undo !== null
+    }
+
+    function _post(text, success, undo) {
         snackbar._lastText = text
         snackbar._lastSuccess = success
-        snackbar.requested(text, success)
+        // A newer message replaces the older one, and with it its undo.
+        snackbar._undo = undo
+        snackbar.requested(text, success, undo !== null)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
 // Shows the messages posted through Snackbar at the bottom centre of the window.
 // A window needs exactly one. It is a non-modal popup in the window's overlay
@@ -8,17 +9,39 @@ import QtQuick.Controls
 Popup {
     id: host
 
-    // How long a message stays, in milliseconds.
+    // How long a message stays, in milliseconds; one that offers "Undo" stays
+    // longer, so that there is time to see the slip and take it back.
     property int timeout: 4000
+    property int undoTimeout: 8000
     // Gap between the snackbar and the bottom edge of the window.
     property real bottomOffset: 16
     property real maximumWidth: 600
 
     readonly property string text: host._text
     readonly property bool success: host._success
+    readonly property bool undoable: host._undoable
 
     property string _text
     property bool _success
+    property bool _undoable
+
+    // The keyboard reaches "Undo" with the first Tab after the message shows
+    // (the message lives outside the window's own Tab chain); Tab or Shift+Tab
+    // from there goes back to where the user was.
+    property bool _tabOffered
+    property Item _returnFocus
+
+    function _undo() {
+        host.close()
+        Snackbar.undoLatest()
+        host._giveFocusBack()
+    }
+
+    function _giveFocusBack() {
+        if (host._returnFocus && host._returnFocus.visible && host._returnFocus.enabled)
+            host._returnFocus.forceActiveFocus(Qt.TabFocusReason)
+        host._returnFocus = null
+    }
 
     parent: Overlay.overlay
     z: 10000
@@ -39,17 +62,53 @@ Popup {
     topPadding: 14
     bottomPadding: 14
 
-    contentItem: Text {
-        objectName: "snackbarText"
-        text: host._text
-        color: host._success ? Theme.onSuccessContainer : Theme.inverseOnSurface
-        font.pixelSize: 14
-        wrapMode: Text.Wrap
-        textFormat: Text.PlainText
-        verticalAlignment: Text.AlignVCenter
+    contentItem: RowLayout {
+        spacing: 8
 
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: host._text
+        Text {
+            objectName: "snackbarText"
+            Layout.fillWidth: true
+            text: host._text
+            color: host._success ? Theme.onSuccessContainer : Theme.inverseOnSurface
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: host._text
+        }
+
+        TextButton {
+            id: undoButton
+            objectName: "snackbarUndo"
+            Keys.onTabPressed: host._giveFocusBack()
+            Keys.onBacktabPressed: host._giveFocusBack()
+            visible: host._undoable
+            text: "Undo"
+            tone: host._success ? Theme.onSuccessContainer : Theme.primaryContainer
+            Accessible.description: "Takes back: " + host._text
+            onClicked: host._undo()
+        }
+    }
+
+    Shortcut {
+        sequences: ["Tab"]
+        enabled: host.visible && host._undoable && !host._tabOffered && !undoButton.activeFocus
+        onActivated: {
+            host._tabOffered = true
+            host._returnFocus = host.parent && host.parent.Window.window
+                ? host.parent.Window.window.activeFocusItem : null
+            undoButton.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
+    // Ctrl+Z takes back the latest action while its message shows.
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: host.visible && host._undoable
+        context: Qt.ApplicationShortcut
+        onActivated: host._undo()
     }
 
     background: Rectangle {
@@ -78,9 +137,12 @@ Popup {
 
     Connections {
         target: Snackbar
-        function onRequested(text, success) {
+        function onRequested(text, success, undoable) {
             host._text = text
             host._success = success
+            host._undoable = undoable
+            host._tabOffered = false
+            hideTimer.interval = undoable ? host.undoTimeout : host.timeout
             host.open()
             hideTimer.restart()
         }

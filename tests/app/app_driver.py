@@ -117,7 +117,8 @@ class App:
     def window_id(self, timeout=20):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            out = subprocess.run(["xdotool", "search", "--pid", str(self.pid)],
+            # Only the mapped window: Qt keeps a hidden client-leader window too.
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
                                  capture_output=True, text=True).stdout.split()
             for candidate in out:
                 name = subprocess.run(["xdotool", "getwindowname", candidate],
@@ -143,24 +144,26 @@ def find_in(node, predicate, depth=0):
     return None
 
 
-def press(node):
+def press(node, window_id):
+    """Gives the button keyboard focus through the accessibility tree, then
+    presses Space on the window, as a keyboard or screen-reader user does."""
     action = node.get_action_iface()
-    check(action is not None and action.get_n_actions() > 0, "the button offers no action")
-    action.do_action(0)
+    check(action is not None, "the button offers no action")
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    check("SetFocus" in names, f"the button cannot take focus ({names})")
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True, timeout=10)
+    action.do_action(names.index("SetFocus"))
+    deadline = time.time() + 5
+    while not node.get_state_set().contains(Atspi.StateType.FOCUSED):
+        check(time.time() < deadline, "the button never took focus")
+        time.sleep(0.02)
+    subprocess.run(["xdotool", "key", "space"], check=True, timeout=10)
 
 
 def close_window(window_id):
-    """Asks the window to close, as a window manager's close button does."""
-    from Xlib import X, display, protocol  # python3-xlib
-
-    d = display.Display()
-    window = d.create_resource_object("window", int(window_id))
-    protocols = d.intern_atom("WM_PROTOCOLS")
-    delete = d.intern_atom("WM_DELETE_WINDOW")
-    event = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    window.send_event(event, event_mask=X.NoEventMask)
-    d.flush()
-    d.close()
+    """Closes the window with the window manager's own keys, as people do."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "alt+F4"], check=True, timeout=10)
 
 
 def run(tests):

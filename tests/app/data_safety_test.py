@@ -34,14 +34,18 @@ def test_every_way_of_ending_keeps_the_last_press():
             app = App(EXECUTABLE, data, preload=SLOW_SYNC)
             try:
                 select = app.button("Select Fajr")
-                window = app.window_id() if way == "close" else None
-                press(select)
+                window = app.window_id()
+                press(select, window)
                 time.sleep(delay_ms / 1000)
                 if way == "close":
                     close_window(window)
                 else:
                     os.kill(app.pid, END_WAYS[way])
-                status = app.wait()
+                try:
+                    status = app.wait()
+                except subprocess.TimeoutExpired:
+                    problems.append(f"{way} after {delay_ms} ms: the application did not end")
+                    continue
                 count, monthly, daily = month_and_day_sums(data)
                 if status != 0 or (count, monthly, daily) != (4, 1, 1):
                     problems.append(f"{way} after {delay_ms} ms: status {status}, "
@@ -82,7 +86,7 @@ def test_a_second_start_hands_over_to_the_first():
         first.kill()
         third = App(EXECUTABLE, data)
         try:
-            press(third.button("Select Fajr"))
+            press(third.button("Select Fajr"), third.window_id())
             time.sleep(0.5)
             check(third.alive(), "a start after a killed instance did not stay")
             third.process.send_signal(signal.SIGTERM)

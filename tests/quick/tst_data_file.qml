@@ -47,8 +47,8 @@ TestCase {
         const path = find(page, "dataFilePath")
         verify(path.visible && path.text.indexOf("preferences.json") > 0, path.text)
         const heading = find(page, "heading")
-        const bottom = banner.mapToItem(page, 0, banner.height).y
-        verify(heading.mapToItem(page, 0, 0).y >= bottom, "the banner covers nothing below it")
+        tryVerify(() => heading.mapToItem(page, 0, 0).y >= banner.mapToItem(page, 0, banner.height).y,
+                  5000, "the banner covers nothing below it")
         compare(banner.Accessible.role, Accessible.AlertMessage)
         compare(banner.Accessible.name, expected)
         return banner
@@ -70,7 +70,7 @@ TestCase {
         const page = makePage(() => testSupport.freshStore(broken))
         verifyShown(page, unreadableText)
         // Work done meanwhile is not written over the user's file.
-        page.appState.setDaysRemaining(5)
+        verify(page.appState.setDaysRemainingFromText("5"))
         compare(testSupport.storeFileText(), broken)
 
         testSupport.writeStoreFile('{"qada_counter.prayer_Fajr":12}')

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "analytics_store.h"
+#include "counter_state.h"
+#include "preferences_store.h"
+
+namespace qc {
+
+// Everything one user action changed, enough to put it all back exactly: the
+// file's entries (their values, their places among the members, or their
+// absence), the counters, and the history.
+class UndoRecord {
+public:
+    // Taken just before a change of the counters; with `analytics`, before a
+    // press, whose history entries are kept as well.
+    static UndoRecord beforeCounters(const prefs::PreferencesStore &store, const CounterState &counters,
+                                     const AnalyticsStore *analytics);
+    // Taken just before the history is cleared.
+    static UndoRecord beforeClear(const prefs::PreferencesStore &store, const AnalyticsStore &analytics);
+
+    // A press's completion, to be taken back from the day it was recorded on.
+    void addCompletion(AnalyticsHistory::Completion completion) { m_completions.push_back(std::move(completion)); }
+    std::size_t completions() const { return m_completions.size(); }
+
+    // Puts everything back in one replacement of the file; each model tells
+    // its observers once.
+    void undo(prefs::PreferencesStore &store, CounterState *counters, AnalyticsStore *analytics) const;
+
+private:
+    prefs::PreferencesStore::Snapshot m_file;
+    std::optional<CounterState::Saved> m_counters;
+    std::vector<AnalyticsHistory::Completion> m_completions;
+    std::optional<AnalyticsHistory> m_history;
+};
+
+} // namespace qc

@@ -1,0 +1,215 @@
+// Every change of the counts or the history can be taken back exactly: the
+// file as it was byte for byte, the models as they were, in one write.
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+#include "analytics_store.h"
+#include "counter_state.h"
+#include "forwarding_file_ops.h"
+#include "test_support.h"
+#include "undo_record.h"
+
+using namespace qc;
+using qc::test::StoreHarness;
+using qc::test::TempFolder;
+
+namespace {
+
+class CountingFileOps final : public test::ForwardingFileOps {
+public:
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        ++replacements;
+        return ForwardingFileOps::replace(a, b, e);
+    }
+    std::atomic<int> replacements{0};
+};
+
+struct App {
+    explicit App(const std::filesystem::path &folder)
+        : files(std::make_shared<CountingFileOps>())
+        , h(folder, files)
+        , counters(h.store, [this] { ++counterNotifications; })
+        , analytics(h.store, [this] { ++analyticsNotifications; })
+    {
+        analytics.loadStats();
+        h.settle();
+    }
+
+    UndoRecord press(const std::string &name, std::optional<UndoRecord> run = std::nullopt)
+    {
+        UndoRecord record = run ? std::move(*run) : UndoRecord::beforeCounters(*h.store, counters, &analytics);
+        counters.markPrayerDone(name, [&](const std::string &prayer) {
+            record.addCompletion(analytics.recordCompletedPrayer(prayer));
+        });
+        return record;
+    }
+
+    // Undoes, and checks that it took one write and one notification each.
+    void undo(const UndoRecord &record, bool touchesCounters, bool touchesHistory)
+    {
+        h.settle();
+        files->replacements = 0;
+        const int counterBefore = counterNotifications;
+        const int analyticsBefore = analyticsNotifications;
+        record.undo(*h.store, &counters, &analytics);
+        h.settle();
+        EXPECT_EQ(files->replacements.load(), 1);
+        EXPECT_EQ(counterNotifications - counterBefore, touchesCounters ? 1 : 0);
+        EXPECT_EQ(analyticsNotifications - analyticsBefore, touchesHistory ? 1 : 0);
+    }
+
+    std::string fileText() { return test::readText(h.file()); }
+
+    std::shared_ptr<CountingFileOps> files;
+    StoreHarness h;
+    int counterNotifications = 0;
+    int analyticsNotifications = 0;
+    CounterState counters;
+    AnalyticsStore analytics;
+};
+
+// Counts only, and counts with a history that already has this month.
+const std::string kCounts =
+    R"({"qada_counter.daysRemaining":9,"qada_counter.prayer_Fajr":9,"qada_counter.prayer_Dhuhr":9,)"
+    R"("qada_counter.prayer_Asr":9,"qada_counter.prayer_Maghrib":9,"qada_counter.prayer_Isha":9,"other":true})";
+const std::string kWithHistory =
+    R"({"qada_counter.daysRemaining":9,"qada_counter.prayer_Fajr":9,"qada_counter.prayer_Dhuhr":9,)"
+    R"("qada_counter.prayer_Asr":9,"qada_counter.prayer_Maghrib":9,"qada_counter.prayer_Isha":9,)"
+    R"("qada_counter.analytics_Fajr":"202503:2","qada_counter.analytics_Dhuhr":"","qada_counter.analytics_Asr":"",)"
+    R"("qada_counter.analytics_Maghrib":"","qada_counter.analytics_Isha":"",)"
+    R"("qada_counter.analytics_daily_totals":"2025-03-09:2","other":true})";
+
+TEST(Undo, EachActionIsTakenBackToTheByte)
+{
+    struct Case {
+        const char *name;
+        std::string file;
+        std::function<UndoRecord(App &)> act;
+        bool counters;
+        bool history;
+    };
+    const Case cases[] = {
+        {"first press ever (the history entries are new)", kCounts, [](App &app) { return app.press("Asr"); }, true,
+         true},
+        {"press in a month with history", kWithHistory, [](App &app) { return app.press("Fajr"); }, true, true},
+        {"manual entry", kWithHistory,
+         [](App &app) {
+             auto record = UndoRecord::beforeCounters(*app.h.store, app.counters, nullptr);
+             app.counters.setDaysRemaining(40);
+             return record;
+         },
+         true, false},
+        {"estimate", kCounts,
+         [](App &app) {
+             auto record = UndoRecord::beforeCounters(*app.h.store, app.counters, nullptr);
+             QadaEstimate estimate;
+             estimate.prayerCounts = {{"Fajr", 1}, {"Dhuhr", 2}, {"Asr", 3}, {"Maghrib", 4}, {"Isha", 5}};
+             estimate.dailyPace = 5;
+             app.counters.applyQadaEstimate(estimate);
+             return record;
+         },
+         true, false},
+        {"clear", kWithHistory,
+         [](App &app) {
+             auto record = UndoRecord::beforeClear(*app.h.store, app.analytics);
+             app.analytics.clearAllData();
+             return record;
+         },
+         false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FixedClock clock({2025, 3, 10, 9, 0, 0, 0});
+        TempFolder tmp;
+        test::writeText(tmp.path() / "preferences.json", c.file);
+        App app(tmp.path());
+        const auto countsBefore = app.counters.saved();
+        const AnalyticsHistory historyBefore = app.analytics.history();
+        UndoRecord record = c.act(app);
+        app.h.settle();
+        ASSERT_NE(app.fileText(), c.file);
+        app.undo(record, c.counters, c.history);
+        EXPECT_EQ(app.fileText(), c.file);
+        EXPECT_EQ(app.counters.prayerCounts(), countsBefore.prayerCounts);
+        EXPECT_EQ(app.counters.daysRemaining(), countsBefore.daysRemaining);
+        EXPECT_EQ(app.analytics.history().monthlyCounts, historyBefore.monthlyCounts);
+        EXPECT_EQ(app.analytics.history().dailyTotals, historyBefore.dailyTotals);
+        // A restart reads what the models now hold.
+        StoreHarness again(tmp.path());
+        CounterState reloaded(again.store, [] {});
+        AnalyticsStore history(again.store, [] {});
+        history.loadStats();
+        again.settle();
+        EXPECT_EQ(reloaded.prayerCounts(), app.counters.prayerCounts());
+        EXPECT_EQ(monthCountsText(*history.history().monthlyCounts.find("Fajr")),
+                  monthCountsText(*app.analytics.history().monthlyCounts.find("Fajr")));
+        EXPECT_EQ(dailyTotalsText(history.history().dailyTotals), dailyTotalsText(app.analytics.history().dailyTotals));
+    }
+}
+
+TEST(Undo, ASecondPressOnTheSameDayTakesBackOnlyItself)
+{
+    test::FixedClock clock({2025, 3, 10, 9, 0, 0, 0});
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", kWithHistory);
+    App app(tmp.path());
+    app.press("Fajr");
+    app.h.settle();
+    const std::string afterFirst = app.fileText();
+    const UndoRecord second = app.press("Fajr");
+    app.undo(second, true, true);
+    EXPECT_EQ(app.fileText(), afterFirst);
+    EXPECT_EQ(app.counters.countOf("Fajr"), 8);
+    EXPECT_EQ(monthCountsText(*app.analytics.history().monthlyCounts.find("Fajr")), "202503:3");
+}
+
+TEST(Undo, APressIsTakenBackFromTheDayItWasRecordedOn)
+{
+    test::FixedClock clock({2025, 3, 31, 23, 59, 30, 0});
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", kWithHistory);
+    App app(tmp.path());
+    const UndoRecord record = app.press("Dhuhr");
+    clock::advance(std::chrono::minutes(2)); // the message outlived midnight and the month
+    app.undo(record, true, true);
+    EXPECT_EQ(app.fileText(), kWithHistory);
+    EXPECT_TRUE(app.analytics.history().monthlyCounts.find("Dhuhr")->empty());
+    EXPECT_EQ(app.analytics.history().dailyTotals.find("2025-03-31"), nullptr);
+}
+
+TEST(Undo, ARunOfFivePressesIsTakenBackAtOnce)
+{
+    test::FixedClock clock({2025, 3, 10, 9, 0, 0, 0});
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", kCounts);
+    App app(tmp.path());
+    std::optional<UndoRecord> run;
+    for (int i = 0; i < 5; ++i) {
+        run = app.press("Isha", std::move(run));
+        clock::advance(std::chrono::seconds(1));
+    }
+    EXPECT_EQ(run->completions(), 5u);
+    EXPECT_EQ(app.counters.countOf("Isha"), 4);
+    app.undo(*run, true, true);
+    EXPECT_EQ(app.fileText(), kCounts);
+    EXPECT_EQ(app.counters.countOf("Isha"), 9);
+    EXPECT_EQ(dailyTotalsText(app.analytics.history().dailyTotals), "");
+}
+
+TEST(Undo, AnUndoRightAfterAClearIsNotEmptiedByTheClearFinishing)
+{
+    test::FixedClock clock({2025, 3, 10, 9, 0, 0, 0});
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", kWithHistory);
+    App app(tmp.path());
+    const auto record = UndoRecord::beforeClear(*app.h.store, app.analytics);
+    app.analytics.clearAllData();
+    record.undo(*app.h.store, nullptr, &app.analytics); // before the clear's completions ran
+    app.h.settle();
+    EXPECT_EQ(app.fileText(), kWithHistory);
+    EXPECT_EQ(dailyTotalsText(app.analytics.history().dailyTotals), "2025-03-09:2");
+}
+
+} // namespace
