@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run windows test bench screenshots clean
+.PHONY: all deps configure build run windows test bench screenshots install package clean
 
 all: build
 
@@ -44,6 +44,18 @@ bench: build
 screenshots: build
 	@rm -rf $(BUILD_DIR)/screenshots
 	@xvfb-run -a -s "-screen 0 1400x1100x24" ./$(BUILD_DIR)/tools/screenshots/screenshots $(BUILD_DIR)/screenshots
+
+# Installs under PREFIX; DESTDIR, when given, is put in front of every path
+# (for staging, as packagers do).
+PREFIX ?= /usr/local
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The Debian package qada-counter_<version>_<arch>.deb, in the build folder
+# (CPack packs what `build` made).
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -19,6 +19,10 @@ packages=(
   tzdata
   # a display for `make run` on a headless machine and for screenshots
   xvfb xauth libgl1-mesa-dri
+  # the installed application: icons rendered from the SVG, the menu entry and
+  # AppStream checks, the package's library dependencies, and a look at the
+  # started window (its class, icon and contents)
+  librsvg2-bin desktop-file-utils appstream dpkg-dev xdotool x11-utils x11-apps
   # the end-to-end tests of the real executable: a session bus and the
   # accessibility tree a screen reader reads, X input, a window manager
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi openbox xdotool

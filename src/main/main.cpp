@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
                                                           static_cast<qsizetype>(qc::identity::kProductName.size())));
     QGuiApplication::setOrganizationName(QString::fromUtf8(qc::identity::kCompanyName.data(),
                                                            static_cast<qsizetype>(qc::identity::kCompanyName.size())));
+    // The desktop entry's name is the Wayland app id and ties the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QADA_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qada-counter.ico")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
