@@ -28,6 +28,12 @@ AbstractButton {
     property string disabledReason
 
     Accessible.role: Accessible.Button
+    // A screen reader's "Press" reaches the button as a click would; Qt 6.4
+    // does not route it to a button built on AbstractButton by itself.
+    Accessible.onPressAction: {
+        if (button.enabled)
+            button.clicked()
+    }
     Accessible.name: button.text
     Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
                                                                      ? ": " + button.disabledReason : "")

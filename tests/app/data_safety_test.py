@@ -121,5 +121,24 @@ def test_an_unreadable_file_shows_the_banner_and_is_kept():
                 data.remove()
 
 
-run([test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
+def test_a_screen_reader_presses_select():
+    data = DataFolder()
+    data.write(seeded_file(5))
+    app = App(EXECUTABLE, data)
+    try:
+        select = app.button("Select Fajr")
+        action = select.get_action_iface()
+        names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        check("Press" in names, f"no Press action ({names})")
+        action.do_action(names.index("Press"))
+        app.button("Select Fajr, 4 left", timeout=5)
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly")
+        check(data.json()["qada_counter.prayer_Fajr"] == 4, "the press did not reach the file")
+    finally:
+        app.kill()
+        data.remove()
+
+
+run([test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
      test_an_unreadable_file_shows_the_banner_and_is_kept])
