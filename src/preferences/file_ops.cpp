@@ -96,6 +96,10 @@ public:
                 result.status = ReadResult::Status::Error;
                 result.error = windowsError(code);
                 result.kind = windowsFailure(code);
+                // Windows refuses to open a folder as a file with "access denied".
+                std::error_code ec;
+                if (code == ERROR_ACCESS_DENIED && std::filesystem::is_directory(path, ec))
+                    result.kind = FailureKind::FolderInPlace;
             }
             return result;
         }
