@@ -27,15 +27,7 @@ using qc::test::TempFolder;
 
 namespace {
 
-class CountingFileOps final : public test::ForwardingFileOps {
-public:
-    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
-    {
-        ++replacements;
-        return ForwardingFileOps::replace(a, b, e);
-    }
-    std::atomic<int> replacements{0};
-};
+using test::CountingFileOps;
 
 // Both models on one store, as in the application, after loading.
 struct App {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "file_ops.h"
@@ -33,6 +34,17 @@ public:
 
 private:
     std::shared_ptr<prefs::FileOps> m_real = prefs::systemFileOps();
+};
+
+// Counts the replacements of the file: one per action is the promise.
+class CountingFileOps : public ForwardingFileOps {
+public:
+    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
+    {
+        ++replacements;
+        return ForwardingFileOps::replace(a, b, e);
+    }
+    std::atomic<int> replacements{0};
 };
 
 } // namespace qc::test

@@ -393,16 +393,7 @@ TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
 
 namespace {
 
-// Counts the replacements of the file.
-class CountingFileOps : public test::ForwardingFileOps {
-public:
-    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
-    {
-        ++replacements;
-        return ForwardingFileOps::replace(a, b, e);
-    }
-    std::atomic<int> replacements{0};
-};
+using test::CountingFileOps;
 
 TEST(PreferencesStore, WritesUnderABatchReachTheDiskInOneReplacement)
 {
