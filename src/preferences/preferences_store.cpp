@@ -84,6 +84,15 @@ PreferencesStore::PreferencesStore(Options options)
 {
 }
 
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's stack frames are several times larger than the real ones.
+constexpr std::size_t kStackScale = 8;
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+} // namespace
+
 struct PreferencesStore::Worker {
 #ifdef _WIN32
     HANDLE handle = nullptr;
@@ -125,13 +134,13 @@ void PreferencesStore::startWorker()
 {
     m_worker = std::make_unique<Worker>();
 #ifdef _WIN32
-    const auto handle = _beginthreadex(nullptr, static_cast<unsigned>(m_options.workerStackBytes), &Worker::run, this,
+    const auto handle = _beginthreadex(nullptr, static_cast<unsigned>(m_options.workerStackBytes * kStackScale), &Worker::run, this,
                                        STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     m_worker->handle = reinterpret_cast<HANDLE>(handle);
 #else
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, m_options.workerStackBytes);
+    pthread_attr_setstacksize(&attributes, m_options.workerStackBytes * kStackScale);
     m_worker->started = pthread_create(&m_worker->thread, &attributes, &Worker::run, this) == 0;
     pthread_attr_destroy(&attributes);
 #endif
