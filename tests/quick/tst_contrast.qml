@@ -111,19 +111,25 @@ TestCase {
         return [
             { tag: "plain", success: false, text: "Analytics data cleared" },
             { tag: "success", success: true, text: "Qada estimate applied! Total: 1825 prayers" },
+            { tag: "with undo", success: false, undo: true, text: "Fajr marked done" },
+            { tag: "success with undo", success: true, undo: true, text: "Qada estimate applied! Total: 5 prayers" },
         ]
     }
 
     function test_transient_message(data) {
         const window = makeWindow({})
-        if (data.success)
+        if (data.undo)
+            Snackbar.showWithUndo(data.text, () => {}, data.success)
+        else if (data.success)
             Snackbar.showSuccess(data.text)
         else
             Snackbar.show(data.text)
         const label = find(window, "snackbarText")
-        tryCompare(label.parent, "opacity", 1)
+        // The message and its "Undo" sit in a row inside the fading popup.
+        const popup = label.parent.parent
+        tryCompare(popup, "opacity", 1)
         compare(label.text, data.text)
-        expectReadable(label.parent, window, 1)
+        expectReadable(popup, window, data.undo ? 2 : 1)
     }
 
     // The ring of a focused button must stand out from what surrounds it:
