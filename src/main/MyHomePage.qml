@@ -110,10 +110,14 @@ Page {
         background: Rectangle { color: Theme.surface }
 
         Label {
+            objectName: "pageTitle"
             anchors.centerIn: parent
             text: page.title
             font.pixelSize: 22
             color: Theme.onSurface
+            // Without a title the bar holds nothing a screen reader could read.
+            visible: text.length > 0
+            Accessible.ignored: text.length === 0
         }
     }
 
@@ -143,6 +147,8 @@ Page {
                 color: Theme.onSurface
                 font.pixelSize: 32
                 font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
             Column {

@@ -352,6 +352,32 @@ TestCase {
 
     // What a screen reader is given for the sliders: Qt 6.4 reads the range
     // from minimumValue/maximumValue.
+    // Each step's title is a heading for a screen reader; the review step's
+    // own title as well.
+    function test_step_headings_for_screen_readers_data() {
+        return [
+            { tag: "step 1", step: 0, text: "Step 1 of 5: Baseline Duration" },
+            { tag: "step 2", step: 1, text: "Step 2 of 5: Jumu'ah Attendance" },
+            { tag: "step 3", step: 2, text: "Step 3 of 5: Partial Consistency" },
+            { tag: "step 4", step: 3, text: "Step 4 of 5: Ramadan Exceptions" },
+            { tag: "step 5", step: 4, text: "Step 5 of 5: Review & Calculate", inner: "reviewHeading" },
+        ]
+    }
+
+    function test_step_headings_for_screen_readers(data) {
+        const widget = makeWidget()
+        goToStep(widget, data.step)
+        const heading = find(widget, "stepHeading")
+        compare(heading.text, data.text)
+        compare(heading.Accessible.role, Accessible.Heading)
+        compare(heading.Accessible.name, data.text)
+        if (data.inner) {
+            const inner = find(widget, data.inner)
+            compare(inner.Accessible.role, Accessible.Heading)
+            compare(inner.Accessible.name, inner.text)
+        }
+    }
+
     function test_slider_ranges_for_screen_readers_data() {
         return [
             { tag: "weekly", step: 2, name: "weeklySlider_Asr", min: 0, max: 7, label: "Asr days per week" },

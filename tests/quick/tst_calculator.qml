@@ -250,9 +250,13 @@ TestCase {
         const sheet = openSheet(dialog, testSupport.makeEstimate(JSON.stringify(counts), 5, "quick_start", "{}"))
         const letter = find(sheet, "badgeLetter_" + data.name)
         compare(letter.text, data.letter)
-        verify(Qt.colorEqual(letter.color, data.color), String(letter.color))
+        // The prayer's hue, in the tone that reads on a wash of itself.
+        verify(Qt.colorEqual(letter.color, Theme.ink(data.color)), String(letter.color))
         const badge = find(sheet, "badge_" + data.name)
-        verify(Qt.colorEqual(badge.color, Qt.alpha(data.color, 0.2)), String(badge.color))
+        verify(Qt.colorEqual(badge.color, Qt.alpha(letter.color, 0.2)), String(badge.color))
+        const wash = Theme.over(badge.color, find(sheet, "prayerRow_" + data.name).color)
+        const ratio = Theme.contrast(letter.color, wash)
+        verify(ratio >= 4.5, data.name + " letter " + ratio.toFixed(2) + ":1")
         compare(badge.radius, badge.width / 2)
         compare(badge.width, badge.height)
     }

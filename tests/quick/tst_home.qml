@@ -57,6 +57,21 @@ TestCase {
         }
     }
 
+    // The heading is announced as one; an empty title bar label is left out
+    // of the tree, a filled one is read.
+    function test_heading_and_title_for_screen_readers() {
+        const page = makePage()
+        const heading = find(page, "heading")
+        compare(heading.Accessible.role, Accessible.Heading)
+        compare(heading.Accessible.name, "Remaining Prayers")
+        const title = find(page, "pageTitle")
+        verify(title.Accessible.ignored)
+        verify(!title.visible)
+        page.title = "Qada Counter"
+        verify(!title.Accessible.ignored)
+        verify(title.visible)
+    }
+
     function test_cards_follow_the_counts_and_record_completions() {
         testSupport.setNow(2025, 12, 14, 10, 0)
         const page = makePage('{"qada_counter.prayer_Maghrib":1,"qada_counter.prayer_Asr":12}')

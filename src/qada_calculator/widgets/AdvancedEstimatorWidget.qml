@@ -159,6 +159,8 @@ Item {
                             font.pixelSize: 24
                             font.bold: true
                             elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                         }
                     }
 
@@ -205,6 +207,8 @@ Item {
                         font.pixelSize: 16
                         font.bold: true
                         wrapMode: Text.WordWrap
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
 
                     Loader {

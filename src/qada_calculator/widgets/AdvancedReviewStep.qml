@@ -18,10 +18,13 @@ ColumnLayout {
     spacing: 12
 
     Label {
+        objectName: "reviewHeading"
         text: "Review Your Advanced Estimate"
         color: Theme.onSurface
         font.pixelSize: 18
         font.bold: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     Rectangle {

@@ -12,6 +12,8 @@ SurfaceCard {
     property string countText
 
     readonly property color prayerColor: PrayerPalette.colorOf(row.prayerName)
+    // The prayer's hue in a tone that reads on a wash of itself.
+    readonly property color _ink: Theme.ink(row.prayerColor)
 
     objectName: "prayerRow_" + row.prayerName
     color: Theme.surfaceContainerHigh
@@ -33,13 +35,13 @@ SurfaceCard {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
             radius: 20
-            color: Theme.tint(row.prayerColor, 0.2)
+            color: Theme.tint(row._ink, 0.2)
 
             Label {
                 objectName: "badgeLetter_" + row.prayerName
                 anchors.centerIn: parent
                 text: row.prayerName.charAt(0)
-                color: row.prayerColor
+                color: row._ink
                 font.pixelSize: 18
                 font.bold: true
                 Accessible.ignored: true

@@ -98,6 +98,8 @@ Dialog {
                     color: Theme.onSurface
                     font.pixelSize: 22
                     elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
             }
         }

@@ -63,6 +63,8 @@ BottomSheet {
                 color: Theme.onSurface
                 font.pixelSize: 22
                 elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
             IconButton {

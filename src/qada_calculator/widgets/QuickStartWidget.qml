@@ -61,6 +61,8 @@ Item {
                     color: Theme.onSurface
                     font.pixelSize: 24
                     font.bold: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
