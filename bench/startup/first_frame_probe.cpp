@@ -9,7 +9,11 @@
 //     buffer swap (QQuickWindow::frameSwapped);
 //   - the peak resident memory then, VmHWM of /proc/self/status, in KiB;
 //   - milliseconds from the same stamp to this library's constructor, which
-//     runs once the dynamic linker has loaded every library.
+//     runs once the dynamic linker has loaded every library;
+// and then the stages between, in milliseconds from the same stamp: the
+// application object constructed, the window exposed (its QML tree built and
+// shown), the scene graph's first synchronisation and rendering begun; last,
+// how many QObjects were constructed until the first frame.
 // Without QADA_PROBE_T0_NS the constructor's own stamp is the start.
 //
 // Qt calls the startup hook (qtHookData[QHooks::Startup], the slot debugging
@@ -20,6 +24,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +41,18 @@ namespace {
 
 // Indices into qtHookData (QtCore's private qhooks_p.h).
 constexpr int kHookDataSize = 1;
+constexpr int kAddQObjectHook = 3;
 constexpr int kStartupHook = 5;
 
 std::int64_t g_startNs = 0;
 std::int64_t g_loadedNs = 0;
+std::int64_t g_applicationNs = 0;
+std::atomic<std::int64_t> g_exposedNs{0};
+std::atomic<std::int64_t> g_syncNs{0};
+std::atomic<std::int64_t> g_renderNs{0};
 quintptr g_previousStartupHook = 0;
+quintptr g_previousAddQObjectHook = 0;
+std::atomic<long> g_objects{0};
 
 std::int64_t monotonicNs()
 {
@@ -67,9 +79,11 @@ long peakResidentKib()
 void reportAndExit()
 {
     const std::int64_t frameNs = monotonicNs();
-    char line[128];
-    const int length = std::snprintf(line, sizeof line, "%.3f %ld %.3f\n", double(frameNs - g_startNs) / 1e6,
-                                     peakResidentKib(), double(g_loadedNs - g_startNs) / 1e6);
+    const auto ms = [](std::int64_t ns) { return ns ? double(ns - g_startNs) / 1e6 : -1.0; };
+    char line[256];
+    const int length = std::snprintf(line, sizeof line, "%.3f %ld %.3f %.3f %.3f %.3f %.3f %ld\n", ms(frameNs),
+                                     peakResidentKib(), ms(g_loadedNs), ms(g_applicationNs), ms(g_exposedNs),
+                                     ms(g_syncNs), ms(g_renderNs), g_objects.load());
     if (const char *path = std::getenv("QADA_PROBE_OUT")) {
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd >= 0) {
@@ -91,16 +105,43 @@ protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
         if (auto *window = qobject_cast<QQuickWindow *>(receiver)) {
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, &reportAndExit, Qt::DirectConnection);
-            QCoreApplication::instance()->removeEventFilter(this);
-            deleteLater();
+            if (!m_window) {
+                m_window = window;
+                const auto once = [](std::atomic<std::int64_t> &stamp) {
+                    std::int64_t none = 0;
+                    stamp.compare_exchange_strong(none, monotonicNs());
+                };
+                QObject::connect(
+                    window, &QQuickWindow::beforeSynchronizing, window, [once] { once(g_syncNs); },
+                    Qt::DirectConnection);
+                QObject::connect(
+                    window, &QQuickWindow::beforeRendering, window, [once] { once(g_renderNs); },
+                    Qt::DirectConnection);
+                QObject::connect(window, &QQuickWindow::frameSwapped, window, &reportAndExit, Qt::DirectConnection);
+            }
+            if (window == m_window && event->type() == QEvent::Expose) {
+                g_exposedNs = monotonicNs();
+                QCoreApplication::instance()->removeEventFilter(this);
+                deleteLater();
+            }
         }
         return QObject::eventFilter(receiver, event);
     }
+
+private:
+    QQuickWindow *m_window = nullptr;
 };
+
+void onObjectAdded(QObject *object)
+{
+    g_objects.fetch_add(1, std::memory_order_relaxed);
+    if (g_previousAddQObjectHook)
+        reinterpret_cast<void (*)(QObject *)>(g_previousAddQObjectHook)(object);
+}
 
 void onApplicationStartup()
 {
+    g_applicationNs = monotonicNs();
     QCoreApplication::instance()->installEventFilter(new FirstWindowWatcher);
     if (g_previousStartupHook)
         reinterpret_cast<void (*)()>(g_previousStartupHook)();
@@ -115,6 +156,8 @@ __attribute__((constructor)) void installProbe()
     if (qtHookData[kHookDataSize] > quintptr(kStartupHook)) {
         g_previousStartupHook = qtHookData[kStartupHook];
         qtHookData[kStartupHook] = reinterpret_cast<quintptr>(&onApplicationStartup);
+        g_previousAddQObjectHook = qtHookData[kAddQObjectHook];
+        qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&onObjectAdded);
     }
 }
 

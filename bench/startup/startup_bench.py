@@ -69,7 +69,8 @@ class Runner:
         self.serial = 0
 
     def start(self, exe, backend, history):
-        """One start: (first frame ms, VmHWM KiB, libraries loaded ms)."""
+        """One start: (first frame ms, VmHWM KiB, libraries loaded ms, application
+        constructed ms, window exposed ms, first sync ms, first render ms, QObjects)."""
         self.serial += 1
         home = os.path.join(self.scratch, f"run{self.serial}")
         os.makedirs(home, mode=0o700)
@@ -99,8 +100,8 @@ class Runner:
                     continue
                 if os.path.exists(out):
                     with open(out, encoding="ascii") as f:
-                        frame, hwm, loaded = f.read().split()
-                    return float(frame), int(hwm), float(loaded)
+                        fields = f.read().split()
+                    return (float(fields[0]), int(fields[1])) + tuple(float(v) for v in fields[2:7]) + (int(fields[7]),)
             raise RuntimeError(f"{exe} ({backend}) reported no first frame")
         finally:
             shutil.rmtree(home, ignore_errors=True)
@@ -181,6 +182,17 @@ def main():
         print(f"{backend:<9} {label:<10} {row['floor_ms']:>9.1f} {row['app_ms']:>8.1f} {frame_ratio:>5.2f}x   "
               f"{row['floor_mib']:>9.1f} {row['app_mib']:>8.1f} {memory_ratio:>5.2f}x   "
               f"{row['floor_libs']:>8.1f}/{row['app_libs']:.1f}")
+
+    print("\nWhere the time goes: ms from the start until each stage, medians, floor / application")
+    stages = [("libs", 2), ("app obj", 3), ("exposed", 4), ("sync", 5), ("render", 6), ("frame", 0),
+              ("QObjects", 7)]
+    header = f"{'backend':<9} {'data':<10} " + " ".join(f"{name:>13}" for name, _ in stages)
+    print(header)
+    print("-" * len(header))
+    for (backend, label), case in results.items():
+        cells = [f"{median([r[i] for r in case['floor']]):>6.0f}/{median([r[i] for r in case['app']]):<6.0f}"
+                 for _, i in stages]
+        print(f"{backend:<9} {label:<10} " + " ".join(cells))
 
     print("\nGoals:")
     missed = 0
