@@ -10,6 +10,7 @@
 
 #include "analytics_store.h"
 #include "counter_state.h"
+#include "forwarding_file_ops.h"
 #include "local_time.h"
 
 using namespace qc;
@@ -180,37 +181,15 @@ void BM_SaveReachingTheDisk(benchmark::State &state)
 }
 BENCHMARK(BM_SaveReachingTheDisk)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The real disk, counting the replacements of the file.
-class CountingDisk final : public FileOps {
+// The real disk, counting the replacements of the file and the bytes written.
+class CountingDisk final : public test::CountingFileOps {
 public:
-    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
-    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
-    bool createDirectories(const std::filesystem::path &p, std::string &e) override
-    {
-        return m_real->createDirectories(p, e);
-    }
-    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
-    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
-    bool createNew(const std::filesystem::path &p, std::string &e) override { return m_real->createNew(p, e); }
     std::size_t write(std::string_view d, std::string &e) override
     {
         bytes += d.size();
-        return m_real->write(d, e);
+        return CountingFileOps::write(d, e);
     }
-    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
-    bool close(std::string &e) override { return m_real->close(e); }
-    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
-    {
-        ++replacements;
-        return m_real->replace(a, b, e);
-    }
-    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
-
-    std::atomic<std::int64_t> replacements{0};
     std::atomic<std::int64_t> bytes{0};
-
-private:
-    std::shared_ptr<FileOps> m_real = systemFileOps();
 };
 
 // One press until it is on the disk: its file replacements and bytes written.
@@ -230,7 +209,8 @@ void BM_PressReachingTheDisk(benchmark::State &state)
         s.loop.drain(*s.store);
         ++presses;
     }
-    state.counters["replacements_per_press"] = static_cast<double>(disk->replacements) / static_cast<double>(presses);
+    state.counters["replacements_per_press"] =
+        static_cast<double>(disk->replacements.load()) / static_cast<double>(presses);
     state.counters["bytes_per_press"] = static_cast<double>(disk->bytes) / static_cast<double>(presses);
 }
 BENCHMARK(BM_PressReachingTheDisk)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

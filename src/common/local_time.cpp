@@ -282,9 +282,7 @@ std::int64_t wholeDaysBetween(Instant a, Instant b)
     return saturatingSub(b.time_since_epoch().count(), a.time_since_epoch().count()) / kMicrosPerDay;
 }
 
-namespace {
-
-// Inverse of dayNumber (the civil-from-days algorithm of H. Hinnant).
+// The civil-from-days algorithm of H. Hinnant.
 void civilFromDayNumber(std::int64_t n, std::int64_t &year, int &month, int &day)
 {
     n += 719468;
@@ -297,6 +295,8 @@ void civilFromDayNumber(std::int64_t n, std::int64_t &year, int &month, int &day
     month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     year = yoe + era * 400 + (month <= 2 ? 1 : 0);
 }
+
+namespace {
 
 std::int64_t dayNumberOf(const LocalDateTime &l)
 {
@@ -319,6 +319,11 @@ std::int64_t dayNumber(std::int64_t year, int month, int day)
     const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
+}
+
+std::int64_t localDayNumber(Instant instant)
+{
+    return dayNumberOf(toLocal(instant));
 }
 
 std::int64_t calendarDaysBetween(Instant a, Instant b)
@@ -360,16 +365,6 @@ Instant addCalendarDaysClamped(Instant from, std::int64_t days)
         return earliestRepresentable();
     civilFromDayNumber(target, local.year, local.month, local.day);
     return addClamped(fromLocal(local), Micros(0));
-}
-
-std::string dateKeyDaysBefore(Instant instant, std::int64_t days)
-{
-    const LocalDateTime local = toLocal(instant);
-    std::int64_t year = 0;
-    int month = 1;
-    int day = 1;
-    civilFromDayNumber(saturatingSub(dayNumberOf(local), days), year, month, day);
-    return dateKey(year, month, day);
 }
 
 std::string dateTimeText(const LocalDateTime &l)

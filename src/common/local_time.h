@@ -55,6 +55,10 @@ std::int64_t wholeDaysBetween(Instant a, Instant b);
 
 // Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
 std::int64_t dayNumber(std::int64_t year, int month, int day);
+// The date of a day number (the inverse of dayNumber).
+void civilFromDayNumber(std::int64_t n, std::int64_t &year, int &month, int &day);
+// The day number of the local date of the instant.
+std::int64_t localDayNumber(Instant instant);
 // Calendar days from the local date of a to the local date of b.
 std::int64_t calendarDaysBetween(Instant a, Instant b);
 // Whole days from a to b read on the local wall clock, truncated toward zero:
@@ -66,8 +70,6 @@ std::int64_t inclusiveDays(Instant start, Instant end);
 // The same local time of day `days` calendar days later (earlier when
 // negative), clamped to [earliestRepresentable, latestRepresentable].
 Instant addCalendarDaysClamped(Instant from, std::int64_t days);
-// The date key of the local date `days` calendar days before that of the instant.
-std::string dateKeyDaysBefore(Instant instant, std::int64_t days);
 
 // ISO-8601 extended local date-time without zone: 2020-01-01T00:00:00.000, with
 // three more digits only when the microseconds are not zero.

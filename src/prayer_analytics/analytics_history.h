@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "clock.h"
+#include "daily_totals.h"
 #include "ordered_map.h"
 
 namespace qc {
 
 using MonthCounts = OrderedMap<std::int64_t, std::int64_t>; // month key -> completions
-using DailyTotals = OrderedMap<std::string, std::int64_t>;  // date key -> completions
 
 // The history of completed make-up prayers: per prayer and month, and per day.
 struct AnalyticsHistory {
@@ -25,7 +25,7 @@ struct AnalyticsHistory {
     struct Completion {
         std::string name;
         std::int64_t monthKey = 0;
-        std::string dateKey;
+        std::int64_t day = 0; // day number of the local date
         std::optional<std::int64_t> monthBefore; // nothing: the month was new
         std::optional<std::int64_t> dayBefore;   // nothing: the day was new
     };
@@ -37,15 +37,13 @@ struct AnalyticsHistory {
     void takeBack(const Completion &completion);
 };
 
-// "202401:12,202402:3" and "2024-01-30:4,2024-02-01:1"; empty maps give "".
+// "202401:12,202402:3"; an empty map gives "".
 std::string monthCountsText(const MonthCounts &counts);
-std::string dailyTotalsText(const DailyTotals &totals);
 
-// The tolerant readers of those texts. Parts without ":" or with a piece that is
-// not an integer are skipped; a month part counts by its first two pieces, a
-// daily part must have exactly two. A repeated key keeps the later count at the
-// first position. Nothing is returned for the empty text.
+// The tolerant reader of that text. Parts without ":" or with a piece that is
+// not an integer are skipped; a part counts by its first two pieces. A repeated
+// key keeps the later count at the first position. Nothing is returned for the
+// empty text.
 std::optional<MonthCounts> parseMonthCountsText(std::string_view text);
-std::optional<DailyTotals> parseDailyTotalsText(std::string_view text);
 
 } // namespace qc

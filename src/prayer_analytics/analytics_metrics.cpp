@@ -15,68 +15,25 @@ namespace {
 constexpr double kDaysPerMonth = 30.44;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-struct CalendarDay {
-    std::int64_t year;
-    int month;
-    int day;
-    auto operator<=>(const CalendarDay &) const = default;
-};
-
-// The date of a date key in the form dateKey() writes, within the years 1 to
-// 9999; anything else is no date an offset can fall on.
-std::optional<CalendarDay> dayOfKey(std::string_view key)
-{
-    const std::size_t firstDash = key.find('-');
-    const std::size_t secondDash = firstDash == std::string_view::npos ? firstDash : key.find('-', firstDash + 1);
-    if (secondDash == std::string_view::npos)
-        return std::nullopt;
-    const auto year = parseDigits(key.substr(0, firstDash));
-    const auto month = parseDigits(key.substr(firstDash + 1, secondDash - firstDash - 1));
-    const auto day = parseDigits(key.substr(secondDash + 1));
-    if (!year || !month || !day || *year < 1 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > daysInMonth(*year, static_cast<int>(*month)))
-        return std::nullopt;
-    const CalendarDay date{*year, static_cast<int>(*month), static_cast<int>(*day)};
-    if (dateKey(date.year, date.month, date.day) != key)
-        return std::nullopt;
-    return date;
-}
-
-// The largest offset whose date can still be a recorded day: offsets further
-// back fall before the earliest recorded date. Bounds the walk for huge ranges.
-std::optional<std::int64_t> lastUsefulOffset(const DailyTotals &totals, Instant now)
-{
-    std::optional<CalendarDay> earliest;
-    for (const auto &[key, count] : totals) {
-        const auto date = dayOfKey(key);
-        if (date && (!earliest || *date < *earliest))
-            earliest = date;
-    }
-    if (!earliest)
-        return std::nullopt;
-    const LocalDateTime today = toLocal(now);
-    const std::int64_t back = dayNumber(today.year, today.month, today.day) -
-                              dayNumber(earliest->year, earliest->month, earliest->day);
-    return std::max<std::int64_t>(back, 0);
-}
-
 double paceOverOffsets(const AnalyticsHistory &history, std::int64_t first, std::int64_t last, Instant now)
 {
     if (history.dailyTotals.empty())
         return 0.0;
+    const std::int64_t today = localDayNumber(now);
     // A range longer than the history is cut at its earliest date, so that even a
     // range of billions of days takes only as many steps as the history spans.
     if (saturatingSub(last, first) >= static_cast<std::int64_t>(history.dailyTotals.size())) {
-        const auto bound = lastUsefulOffset(history.dailyTotals, now);
-        if (!bound)
+        // Offsets further back than the earliest recorded date find nothing.
+        const auto earliest = history.dailyTotals.earliestDay();
+        if (!earliest)
             return 0.0;
-        last = std::min(last, *bound);
+        last = std::min(last, std::max<std::int64_t>(today - *earliest, 0));
     }
 
     std::int64_t sum = 0;
     std::int64_t recorded = 0;
     for (std::int64_t offset = first; offset <= last; ++offset) {
-        if (const std::int64_t *count = history.dailyTotals.find(dateKeyDaysBefore(now, offset))) {
+        if (const std::int64_t *count = history.dailyTotals.find(saturatingSub(today, offset))) {
             sum = saturatingAdd(sum, *count);
             ++recorded;
         }
@@ -99,8 +56,8 @@ std::int64_t getPrayerCountForMonth(const AnalyticsHistory &history, const std::
 std::int64_t getTotalAllTimePrayers(const AnalyticsHistory &history)
 {
     std::int64_t total = 0;
-    for (const auto &[date, count] : history.dailyTotals)
-        total = saturatingAdd(total, count);
+    for (const auto &entry : history.dailyTotals.entries())
+        total = saturatingAdd(total, entry.count);
     return total;
 }
 

@@ -16,19 +16,35 @@ AnalyticsStore::AnalyticsStore(std::shared_ptr<prefs::PreferencesStore> store, N
 
 void AnalyticsStore::loadStats()
 {
-    m_store->whenOpen([this, alive = m_lifetime.guard()](bool opened) {
-        if (alive.expired() || !opened)
-            return;
-        auto &monthly = m_history.monthlyCounts;
-        for (std::size_t i = 0; i < monthly.size(); ++i) {
-            const std::string name = monthly.entryAt(i).first;
-            if (auto parsed = parseMonthCountsText(m_store->getString(prayerKey(name)).value_or("")))
-                monthly.set(name, std::move(*parsed));
-        }
-        if (auto parsed = parseDailyTotalsText(m_store->getString(kDailyKey).value_or("")))
-            m_history.dailyTotals = std::move(*parsed);
-        m_notify();
-    });
+    // What the six texts hold, read where the file was read: a century of days
+    // is parsed off the interface thread.
+    struct Stored {
+        std::vector<std::optional<MonthCounts>> months;
+        std::optional<DailyTotals> daily;
+    };
+    std::vector<std::string> names;
+    for (const auto &[name, counts] : m_history.monthlyCounts)
+        names.push_back(name);
+    m_store->whenOpen<Stored>(
+        [names](const prefs::PreferencesStore::View &view) {
+            Stored stored;
+            for (const auto &name : names)
+                stored.months.push_back(parseMonthCountsText(view.getString(prayerKey(name)).value_or("")));
+            stored.daily = parseDailyTotalsText(view.getString(kDailyKey).value_or(""));
+            return stored;
+        },
+        [this, names, alive = m_lifetime.guard()](bool opened, Stored stored) {
+            if (alive.expired() || !opened)
+                return;
+            // An empty text leaves its map as it is.
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (stored.months[i])
+                    m_history.monthlyCounts.set(names[i], std::move(*stored.months[i]));
+            }
+            if (stored.daily)
+                m_history.dailyTotals = std::move(*stored.daily);
+            m_notify();
+        });
 }
 
 AnalyticsHistory::Completion AnalyticsStore::recordCompletedPrayer(const std::string &name)

@@ -197,6 +197,34 @@ void PreferencesStore::whenOpen(std::function<void(bool)> callback)
     }
 }
 
+void PreferencesStore::whenOpenPrepared(std::shared_ptr<Preparation> preparation, std::function<void(bool)> callback)
+{
+    if (m_state == State::Open) {
+        // Only this thread changes the members, so reading them needs no lock.
+        preparation->run(View(m_data, m_options.prefix));
+        callback(true);
+        return;
+    }
+    if (m_state == State::Opening || m_state == State::Closed) {
+        std::lock_guard lock(m_mutex);
+        m_preparations.push_back(preparation);
+    }
+    whenOpen([this, preparation = std::move(preparation), callback = std::move(callback)](bool opened) {
+        // Asked for after the worker had read the file: prepared here instead.
+        if (opened && !preparation->done)
+            preparation->run(View(m_data, m_options.prefix));
+        callback(opened);
+    });
+}
+
+std::optional<std::string_view> PreferencesStore::View::getString(const std::string &key) const
+{
+    const auto it = m_data.find(m_prefix + key);
+    if (it == m_data.end() || !it->is_string())
+        return std::nullopt;
+    return std::string_view(it->get_ref<const std::string &>());
+}
+
 void PreferencesStore::finishOpen(OpenOutcome outcome)
 {
     const bool ok = outcome.ok;
@@ -431,6 +459,17 @@ void PreferencesStore::workerLoop()
             m_busy = true;
             lock.unlock();
             auto outcome = std::make_shared<OpenOutcome>(openOnWorker());
+            lock.lock();
+            const auto preparations = std::move(m_preparations);
+            m_preparations.clear();
+            lock.unlock();
+            if (outcome->ok) {
+                const View view(outcome->data, m_options.prefix);
+                for (const auto &preparation : preparations) {
+                    preparation->run(view);
+                    preparation->done = true;
+                }
+            }
             if (m_options.post) {
                 auto weak = weak_from_this();
                 m_options.post([weak, outcome] {

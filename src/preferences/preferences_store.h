@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +94,32 @@ public:
     void whenOpen(std::function<void(bool opened)> callback);
     bool isOpen() const { return m_state == State::Open; }
 
+    // Read-only access to the stored members, for work done off the interface thread.
+    class View {
+    public:
+        View(const nlohmann::ordered_json &data, const std::string &prefix) : m_data(data), m_prefix(prefix) {}
+        std::optional<std::string_view> getString(const std::string &key) const;
+
+    private:
+        const nlohmann::ordered_json &m_data;
+        const std::string &m_prefix;
+    };
+
+    // Like whenOpen, with `prepare` turning what the file holds into what the
+    // caller keeps: on the worker, right after it has read the file, when the
+    // store is still to open; at once on this thread when it is open already.
+    // `use` receives the result on this thread (a default T when not opened).
+    template <typename T>
+    void whenOpen(std::function<T(const View &)> prepare, std::function<void(bool opened, T prepared)> use)
+    {
+        auto result = std::make_shared<T>();
+        auto preparation = std::make_shared<Preparation>();
+        preparation->run = [prepare = std::move(prepare), result](const View &view) { *result = prepare(view); };
+        whenOpenPrepared(std::move(preparation), [result, use = std::move(use)](bool opened) {
+            use(opened, opened ? std::move(*result) : T{});
+        });
+    }
+
     std::optional<std::int64_t> getInt(const std::string &key) const;
     std::optional<std::string> getString(const std::string &key) const;
 
@@ -142,6 +169,11 @@ private:
     explicit PreferencesStore(Options options);
 
     enum class State { Closed, Opening, Open, Failed };
+    struct Preparation {
+        std::function<void(const View &)> run;
+        bool done = false; // set by the worker before the open is answered
+    };
+    void whenOpenPrepared(std::shared_ptr<Preparation> preparation, std::function<void(bool)> callback);
     struct Pending {
         std::uint64_t generation;
         Done done;
@@ -197,6 +229,7 @@ private:
     std::uint64_t m_written = 0;   // generation the worker has finished with
     int m_batches = 0;             // open batches: the worker waits for none
     bool m_openRequested = false;
+    std::vector<std::shared_ptr<Preparation>> m_preparations; // run by the worker after the next read
     bool m_stop = false;
     bool m_busy = false;
     std::filesystem::path m_folder;

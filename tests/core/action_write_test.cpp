@@ -12,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics_store.h"
-#include "counter_state.h"
-#include "forwarding_file_ops.h"
-#include "test_support.h"
+#include "models_on_one_store.h"
 
 #ifndef _WIN32
 extern char **environ;
@@ -27,18 +24,11 @@ using qc::test::TempFolder;
 
 namespace {
 
-using test::CountingFileOps;
-
-// Both models on one store, as in the application, after loading.
-struct App {
+// Both models on one store, counting from after the load.
+struct App : test::ModelsOnOneStore {
     explicit App(const std::filesystem::path &folder)
-        : files(std::make_shared<CountingFileOps>())
-        , h(folder, files)
-        , counters(h.store, [this] { ++counterNotifications; })
-        , analytics(h.store, [this] { ++analyticsNotifications; })
+        : ModelsOnOneStore(folder)
     {
-        analytics.loadStats();
-        h.settle();
         files->replacements = 0;
     }
 
@@ -46,13 +36,6 @@ struct App {
     {
         counters.markPrayerDone(name, [this](const std::string &prayer) { analytics.recordCompletedPrayer(prayer); });
     }
-
-    std::shared_ptr<CountingFileOps> files;
-    StoreHarness h;
-    int counterNotifications = 0;
-    int analyticsNotifications = 0;
-    CounterState counters;
-    AnalyticsStore analytics;
 };
 
 const char *kSeeded = R"({"qada_counter.daysRemaining":3,"qada_counter.prayer_Fajr":3,"qada_counter.prayer_Dhuhr":3,)"

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 using namespace qc;
+using qc::test::dateKeyDaysBefore;
 
 namespace {
 

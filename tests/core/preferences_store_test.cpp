@@ -420,6 +420,76 @@ TEST(PreferencesStore, WritesUnderABatchReachTheDiskInOneReplacement)
     EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.b":"two","qada_counter.a":3})");
 }
 
+// Work on what the file holds runs on the worker that read it while the store
+// opens, and on the caller's thread once it is open; either way on what the
+// store holds at that moment.
+TEST(PreferencesStore, PreparesWhatTheFileHoldsWhereItWasRead)
+{
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", R"({"qada_counter.t":"on disk","qada_counter.n":3})");
+    StoreHarness h(tmp.path());
+    struct Seen {
+        std::string text;
+        std::thread::id thread;
+    };
+    const auto read = [](const PreferencesStore::View &view) {
+        return Seen{std::string(view.getString("t").value_or("-")) + "/" + std::string(view.getString("n").value_or("-")),
+                    std::this_thread::get_id()};
+    };
+    std::atomic<bool> firstPrepared{false};
+    std::optional<Seen> first;
+    std::optional<Seen> late;
+    h.store->whenOpen<Seen>(
+        [&](const PreferencesStore::View &view) {
+            auto seen = read(view);
+            firstPrepared = true;
+            return seen;
+        },
+        [&](bool opened, Seen seen) {
+            EXPECT_TRUE(opened);
+            first = seen;
+        });
+    // Asked for once the worker has read the file but before the store has
+    // answered: prepared on this thread, from the same data.
+    while (!firstPrepared)
+        std::this_thread::yield();
+    h.store->whenOpen<Seen>(read, [&](bool opened, Seen seen) {
+        EXPECT_TRUE(opened);
+        late = seen;
+    });
+    ASSERT_TRUE(h.loop.runUntil([&] { return first && late; }));
+    EXPECT_EQ(first->text, "on disk/-"); // a number is no text
+    EXPECT_NE(first->thread, std::this_thread::get_id());
+    EXPECT_EQ(late->text, "on disk/-");
+    EXPECT_EQ(late->thread, std::this_thread::get_id());
+
+    h.store->setString("t", "changed");
+    std::optional<Seen> open;
+    h.store->whenOpen<Seen>(read, [&](bool, Seen seen) { open = seen; });
+    ASSERT_TRUE(open); // at once
+    EXPECT_EQ(open->text, "changed/-");
+    EXPECT_EQ(open->thread, std::this_thread::get_id());
+    h.settle();
+}
+
+TEST(PreferencesStore, PreparesNothingFromAnUnreadableFile)
+{
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", "not json");
+    StoreHarness h(tmp.path());
+    bool prepared = false;
+    std::optional<bool> answer;
+    h.store->whenOpen<int>(
+        [&](const PreferencesStore::View &) {
+            prepared = true;
+            return 1;
+        },
+        [&](bool opened, int value) { answer = opened && value == 1; });
+    ASSERT_TRUE(h.loop.runUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_FALSE(prepared);
+}
+
 std::string nested(int depth)
 {
     return "{\"x\":" + std::string(static_cast<std::size_t>(depth - 1), '[') + std::string(depth - 1, ']') + "}";

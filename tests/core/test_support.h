@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include "clock.h"
@@ -76,6 +82,15 @@ private:
     std::deque<std::function<void()>> m_tasks;
 };
 
+inline long processId()
+{
+#ifdef _WIN32
+    return static_cast<long>(_getpid());
+#else
+    return static_cast<long>(::getpid());
+#endif
+}
+
 // A fresh folder under the test temporary directory, removed afterwards.
 class TempFolder {
 public:
@@ -83,8 +98,11 @@ public:
     {
         static int counter = 0;
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps apart the same test run at once by two builds
+        // of the suite (plain and sanitized, in parallel under ctest -j).
         m_path = std::filesystem::path(::testing::TempDir()) /
-                 ("qada-" + std::string(info ? info->name() : "test") + "-" + std::to_string(++counter));
+                 ("qada-" + std::string(info ? info->name() : "test") + "-" + std::to_string(processId()) + "-" +
+                  std::to_string(++counter));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -98,6 +116,17 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The date key of the local date `days` calendar days before that of the
+// instant, stepped as the pace windows step back from today.
+inline std::string dateKeyDaysBefore(Instant instant, std::int64_t days)
+{
+    std::int64_t year = 0;
+    int month = 1;
+    int day = 1;
+    civilFromDayNumber(localDayNumber(instant) - days, year, month, day);
+    return dateKey(year, month, day);
+}
 
 inline std::string readText(const std::filesystem::path &path)
 {

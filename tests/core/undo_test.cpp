@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics_store.h"
-#include "counter_state.h"
-#include "forwarding_file_ops.h"
-#include "test_support.h"
+#include "models_on_one_store.h"
 #include "undo_record.h"
 
 using namespace qc;
@@ -16,18 +13,8 @@ using qc::test::TempFolder;
 
 namespace {
 
-using test::CountingFileOps;
-
-struct App {
-    explicit App(const std::filesystem::path &folder)
-        : files(std::make_shared<CountingFileOps>())
-        , h(folder, files)
-        , counters(h.store, [this] { ++counterNotifications; })
-        , analytics(h.store, [this] { ++analyticsNotifications; })
-    {
-        analytics.loadStats();
-        h.settle();
-    }
+struct App : test::ModelsOnOneStore {
+    using ModelsOnOneStore::ModelsOnOneStore;
 
     UndoRecord press(const std::string &name, std::optional<UndoRecord> run = std::nullopt)
     {
@@ -53,13 +40,6 @@ struct App {
     }
 
     std::string fileText() { return test::readText(h.file()); }
-
-    std::shared_ptr<CountingFileOps> files;
-    StoreHarness h;
-    int counterNotifications = 0;
-    int analyticsNotifications = 0;
-    CounterState counters;
-    AnalyticsStore analytics;
 };
 
 // Counts only, and counts with a history that already has this month.

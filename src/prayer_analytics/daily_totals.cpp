@@ -1,0 +1,280 @@
+#include "daily_totals.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "local_time.h"
+#include "numbers.h"
+#include "text_parts.h"
+
+namespace qc {
+
+namespace {
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int twoDigits(std::string_view text)
+{
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// Writes the date keys of successive entries, stepping the calendar date one
+// day on when the next entry is the next day, as it is in a history kept day
+// by day, instead of converting every day number afresh.
+class DateKeyWriter {
+public:
+    void append(std::string &out, std::int64_t day)
+    {
+        if (m_known && day == m_day + 1 && m_date < m_monthLength) {
+            ++m_date;
+        } else {
+            std::int64_t year = 0;
+            civilFromDayNumber(day, year, m_month, m_date);
+            if (!m_known || year != m_year) {
+                m_year = year;
+                m_yearText.clear();
+                appendDecimal(m_yearText, year);
+                m_yearText += '-';
+            }
+            m_monthLength = daysInMonth(m_year, m_month);
+            m_known = true;
+        }
+        m_day = day;
+        const char monthAndDate[5] = {static_cast<char>('0' + m_month / 10), static_cast<char>('0' + m_month % 10), '-',
+                                      static_cast<char>('0' + m_date / 10), static_cast<char>('0' + m_date % 10)};
+        out.append(m_yearText);
+        out.append(monthAndDate, sizeof monthAndDate);
+    }
+
+private:
+    bool m_known = false;
+    std::int64_t m_day = 0;
+    std::int64_t m_year = 0;
+    std::string m_yearText; // "2024-"
+    int m_month = 1;
+    int m_date = 1;
+    int m_monthLength = 31;
+};
+
+} // namespace
+
+DailyTotals::DailyTotals(std::initializer_list<std::pair<std::string_view, std::int64_t>> items)
+{
+    for (const auto &[key, count] : items)
+        set(key, count);
+}
+
+void DailyTotals::reserve(std::size_t n)
+{
+    m_entries.reserve(n);
+    m_byDay.reserve(n);
+}
+
+std::optional<std::int64_t> DailyTotals::dayOfKey(std::string_view key)
+{
+    // [-]year-MM-DD, the year as std::to_string writes it: no sign for
+    // positive years, no leading zeros, "0" for year zero.
+    if (key.size() < 7 || key[key.size() - 3] != '-' || key[key.size() - 6] != '-')
+        return std::nullopt;
+    const std::string_view monthText = key.substr(key.size() - 5, 2);
+    const std::string_view dateText = key.substr(key.size() - 2);
+    std::string_view yearText = key.substr(0, key.size() - 6);
+    const bool negative = yearText.front() == '-';
+    if (negative)
+        yearText.remove_prefix(1);
+    // Nine digits keep every day number far from the odd keys' range.
+    if (!allDigits(yearText) || yearText.size() > 9 || (yearText.size() > 1 && yearText.front() == '0') ||
+        (negative && yearText == "0") || !allDigits(monthText) || !allDigits(dateText))
+        return std::nullopt;
+    std::int64_t year = 0;
+    std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
+    if (negative)
+        year = -year;
+    const int month = twoDigits(monthText);
+    const int date = twoDigits(dateText);
+    if (month < 1 || month > 12 || date < 1 || date > daysInMonth(year, month))
+        return std::nullopt;
+    return dayNumber(year, month, date);
+}
+
+std::string DailyTotals::keyText(const Entry &entry) const
+{
+    if (!isDate(entry))
+        return m_oddKeys[static_cast<std::size_t>(kOddKey - 1 - entry.day)];
+    std::string out;
+    DateKeyWriter().append(out, entry.day);
+    return out;
+}
+
+std::optional<std::size_t> DailyTotals::sortedSlotOf(std::int64_t day) const
+{
+    const auto it = std::lower_bound(m_byDay.begin(), m_byDay.end(), day,
+                                     [this](std::uint32_t position, std::int64_t d) { return m_entries[position].day < d; });
+    if (it == m_byDay.end() || m_entries[*it].day != day)
+        return std::nullopt;
+    return static_cast<std::size_t>(it - m_byDay.begin());
+}
+
+std::optional<std::size_t> DailyTotals::positionOfOdd(std::string_view key) const
+{
+    const auto it = std::find(m_oddKeys.begin(), m_oddKeys.end(), key);
+    if (it == m_oddKeys.end())
+        return std::nullopt;
+    const std::int64_t code = kOddKey - 1 - (it - m_oddKeys.begin());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].day == code)
+            return i;
+    }
+    return std::nullopt;
+}
+
+const std::int64_t *DailyTotals::find(std::int64_t day) const
+{
+    const auto slot = sortedSlotOf(day);
+    return slot ? &m_entries[m_byDay[*slot]].count : nullptr;
+}
+
+const std::int64_t *DailyTotals::find(std::string_view key) const
+{
+    if (const auto day = dayOfKey(key))
+        return find(*day);
+    const auto position = positionOfOdd(key);
+    return position ? &m_entries[*position].count : nullptr;
+}
+
+std::optional<std::int64_t> DailyTotals::earliestDay() const
+{
+    if (m_byDay.empty())
+        return std::nullopt;
+    return m_entries[m_byDay.front()].day;
+}
+
+std::int64_t &DailyTotals::append(std::int64_t day)
+{
+    m_entries.push_back({day, 0});
+    return m_entries.back().count;
+}
+
+std::int64_t &DailyTotals::at(std::int64_t day)
+{
+    // Days mostly arrive in order: the newest goes at the end of the index.
+    const auto position = static_cast<std::uint32_t>(m_entries.size());
+    if (m_byDay.empty() || m_entries[m_byDay.back()].day < day) {
+        m_byDay.push_back(position);
+        return append(day);
+    }
+    const auto it = std::lower_bound(m_byDay.begin(), m_byDay.end(), day,
+                                     [this](std::uint32_t p, std::int64_t d) { return m_entries[p].day < d; });
+    if (m_entries[*it].day == day)
+        return m_entries[*it].count;
+    m_byDay.insert(it, position);
+    return append(day);
+}
+
+std::int64_t &DailyTotals::at(std::string_view key)
+{
+    if (const auto day = dayOfKey(key))
+        return at(*day);
+    if (const auto position = positionOfOdd(key))
+        return m_entries[*position].count;
+    m_oddKeys.emplace_back(key);
+    return append(kOddKey - static_cast<std::int64_t>(m_oddKeys.size()));
+}
+
+void DailyTotals::eraseAt(std::size_t position)
+{
+    const std::int64_t day = m_entries[position].day;
+    if (isDate(m_entries[position])) {
+        m_byDay.erase(m_byDay.begin() + static_cast<std::ptrdiff_t>(*sortedSlotOf(day)));
+    } else {
+        // Later odd keys move down one index.
+        const auto index = static_cast<std::size_t>(kOddKey - 1 - day);
+        m_oddKeys.erase(m_oddKeys.begin() + static_cast<std::ptrdiff_t>(index));
+        for (auto &entry : m_entries) {
+            if (!isDate(entry) && entry.day < day)
+                ++entry.day;
+        }
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(position));
+    for (auto &p : m_byDay) {
+        if (p > position)
+            --p;
+    }
+}
+
+bool DailyTotals::erase(std::int64_t day)
+{
+    const auto slot = sortedSlotOf(day);
+    if (!slot)
+        return false;
+    eraseAt(m_byDay[*slot]);
+    return true;
+}
+
+bool DailyTotals::erase(std::string_view key)
+{
+    if (const auto day = dayOfKey(key))
+        return erase(*day);
+    const auto position = positionOfOdd(key);
+    if (!position)
+        return false;
+    eraseAt(*position);
+    return true;
+}
+
+bool operator==(const DailyTotals &a, const DailyTotals &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto &x = a.m_entries[i];
+        const auto &y = b.m_entries[i];
+        if (x.count != y.count || a.isDate(x) != b.isDate(y))
+            return false;
+        if (a.isDate(x) ? x.day != y.day : a.keyText(x) != b.keyText(y))
+            return false;
+    }
+    return true;
+}
+
+std::string dailyTotalsText(const DailyTotals &totals)
+{
+    std::string out;
+    out.reserve(totals.size() * 14);
+    DateKeyWriter dates;
+    bool first = true;
+    for (const auto &entry : totals.entries()) {
+        if (!first)
+            out += ',';
+        first = false;
+        if (totals.isDate(entry))
+            dates.append(out, entry.day);
+        else
+            out += totals.keyText(entry);
+        out += ':';
+        appendDecimal(out, entry.count);
+    }
+    return out;
+}
+
+std::optional<DailyTotals> parseDailyTotalsText(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    DailyTotals totals;
+    // Every part but the last ends with ","; a day's part is about 13 characters.
+    totals.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+    forEachPart(text, ',', [&](std::string_view part) {
+        const std::size_t colon = part.find(':');
+        if (colon == std::string_view::npos || part.find(':', colon + 1) != std::string_view::npos)
+            return;
+        if (const auto count = parseInteger(part.substr(colon + 1)))
+            totals.set(part.substr(0, colon), *count);
+    });
+    return totals;
+}
+
+} // namespace qc
