@@ -10,43 +10,25 @@
 #include "app_store.h"
 #include "clock.h"
 #include "estimation_rules.h"
+#include "forwarding_file_ops.h"
 #include "local_time.h"
 
 // The real file system, with a switch that makes every write fail as a full disk does.
-class QuickTestSupport::SwitchableFileOps final : public qc::prefs::FileOps {
+class QuickTestSupport::SwitchableFileOps final : public qc::test::ForwardingFileOps {
 public:
-    ReadResult readFile(const std::filesystem::path &p) override { return m_real->readFile(p); }
-    bool exists(const std::filesystem::path &p) override { return m_real->exists(p); }
-    bool createDirectories(const std::filesystem::path &p, std::string &e) override
-    {
-        return m_real->createDirectories(p, e);
-    }
-    std::vector<std::string> listNames(const std::filesystem::path &f) override { return m_real->listNames(f); }
-    bool remove(const std::filesystem::path &p) override { return m_real->remove(p); }
-    bool createNew(const std::filesystem::path &p, std::string &e) override { return m_real->createNew(p, e); }
     std::size_t write(std::string_view d, std::string &e) override
     {
         if (!full)
-            return m_real->write(d, e);
+            return ForwardingFileOps::write(d, e);
         e = "No space left on device";
         return 0;
     }
-    bool syncFile(std::string &e) override { return m_real->syncFile(e); }
-    bool close(std::string &e) override { return m_real->close(e); }
-    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
-    {
-        return m_real->replace(a, b, e);
-    }
-    bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
     qc::prefs::FailureKind lastFailure() const override
     {
-        return full ? qc::prefs::FailureKind::DiskFull : m_real->lastFailure();
+        return full ? qc::prefs::FailureKind::DiskFull : ForwardingFileOps::lastFailure();
     }
 
     std::atomic<bool> full{false};
-
-private:
-    std::shared_ptr<qc::prefs::FileOps> m_real = qc::prefs::systemFileOps();
 };
 
 QuickTestSupport::QuickTestSupport(QObject *parent)
