@@ -111,8 +111,9 @@ std::string DailyTotals::keyText(const Entry &entry) const
 
 std::optional<std::size_t> DailyTotals::sortedSlotOf(std::int64_t day) const
 {
-    const auto it = std::lower_bound(m_byDay.begin(), m_byDay.end(), day,
-                                     [this](std::uint32_t position, std::int64_t d) { return m_entries[position].day < d; });
+    const auto it = std::lower_bound(m_byDay.begin(), m_byDay.end(), day, [this](std::uint32_t p, std::int64_t d) {
+        return m_entries[p].day < d;
+    });
     if (it == m_byDay.end() || m_entries[*it].day != day)
         return std::nullopt;
     return static_cast<std::size_t>(it - m_byDay.begin());

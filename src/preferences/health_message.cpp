@@ -32,7 +32,8 @@ std::string whyWritesFail(const PreferencesStore::Health &health)
     case FailureKind::Other:
         break;
     }
-    return health.reason.empty() ? "the data file could not be written." : "the data file could not be written (" + health.reason + ").";
+    return health.reason.empty() ? "the data file could not be written."
+                                 : "the data file could not be written (" + health.reason + ").";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #endif
 
 #include "app_identity.h"
+#include "numbers.h"
 
 namespace qc::prefs {
 
@@ -66,13 +67,6 @@ std::string encode(const std::vector<char32_t> &cps)
     return out;
 }
 
-bool isWhiteSpace(char32_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000 || c == 0xFEFF;
-}
-
 bool isReserved(char32_t c)
 {
     switch (c) {
@@ -94,7 +88,7 @@ std::optional<std::string> cleanFolderName(const std::optional<std::string> &raw
         if (isReserved(c))
             c = U'_';
     }
-    while (!cps.empty() && isWhiteSpace(cps.back()))
+    while (!cps.empty() && isUnicodeWhiteSpace(cps.back()))
         cps.pop_back();
     while (!cps.empty() && cps.back() == U'.')
         cps.pop_back();
