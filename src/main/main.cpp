@@ -1,10 +1,15 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <future>
 
 #include "app_identity.h"
 #include "app_store.h"
@@ -15,6 +20,24 @@
 
 Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
 
+namespace {
+
+// Every size in an .ico file, as Qt's image plugin reads it.
+QList<QImage> iconFrames(const QString &path)
+{
+    QList<QImage> frames;
+    QImageReader reader(path, "ico");
+    do {
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        frames.append(frame);
+    } while (reader.jumpToNextImage());
+    return frames;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -24,7 +47,10 @@ int main(int argc, char *argv[])
                                                            static_cast<qsizetype>(qc::identity::kCompanyName.size())));
     // The desktop entry's name is the Wayland app id and ties the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QADA_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qada-counter.ico")));
+    // Reading the window icon loads the image format plugins (ICO, and with it
+    // GIF and JPEG), which takes longer than anything else set up here; it
+    // runs beside the rest and is waited for just before the window is made.
+    auto windowIconFrames = std::async(std::launch::async, iconFrames, QStringLiteral(":/icons/qada-counter.ico"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -49,6 +75,10 @@ int main(int argc, char *argv[])
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
             Qt::QueuedConnection);
+        QIcon windowIcon;
+        for (const QImage &frame : windowIconFrames.get())
+            windowIcon.addPixmap(QPixmap::fromImage(frame));
+        QGuiApplication::setWindowIcon(windowIcon);
         engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
         QObject::connect(&instance, &qc::SingleInstance::activationRequested, &engine, [&engine] {
             const auto roots = engine.rootObjects();
