@@ -201,7 +201,7 @@ def main():
         nonlocal missed
         held = value <= limit
         missed += 0 if held else 1
-        print(f"  {'held  ' if held else 'MISSED'}  {text}: {value:.2f}x (goal <= {limit:.2f}x)")
+        print(f"  {'held  ' if held else 'MISSED'}  {text}: {value:.3f}x (goal <= {limit:.2f}x)")
 
     for (backend, label), row in summary.items():
         goal(f"first frame, {backend}, {label}, application / floor", row["frame_ratio"], FRAME_GOAL)
