@@ -63,7 +63,10 @@ Page {
                                   () => page.appState.undo(), true)
         })
         dialog.closed.connect(() => {
+            // When the screen itself is ending, the dialog ends with it.
             const target = applied ? manualEntryButton : smartCalculatorButton
+            if (!target)
+                return
             target.forceActiveFocus(Qt.OtherFocusReason)
             dialog.destroy()
         })

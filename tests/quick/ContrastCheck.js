@@ -23,15 +23,39 @@ function over(c, background) {
 
 function _isRectangle(item) {
     return item && item.color !== undefined && item.radius !== undefined && item.border !== undefined
-        && item.text === undefined
+        && typeof item.truncated !== "boolean"
 }
 
-function _fillOf(item) {
+// The colour an item fills with, its opacity (times `faded`, the opacity of
+// the ancestors in between) taken into its alpha.
+function _fillOf(item, faded) {
     if (!item || !item.visible || item.opacity < 0.01)
         return null
-    if (_isRectangle(item))
-        return item.color
-    return null
+    if (!_isRectangle(item))
+        return null
+    const c = item.color
+    return { r: c.r, g: c.g, b: c.b, a: c.a * item.opacity * (faded === undefined ? 1 : faded) }
+}
+
+// The fills inside a control's background that lie under the middle of
+// `item`, topmost first: a background may be a plain item holding shapes
+// (a selected year's pill, a state layer).
+function _fillsUnder(background, item) {
+    const found = []
+    const walk = (at, faded) => {
+        if (!at || !at.visible || at.opacity < 0.01)
+            return
+        for (let i = at.children.length - 1; i >= 0; --i)
+            walk(at.children[i], faded * at.opacity)
+        const fill = _fillOf(at, faded)
+        if (!fill || fill.a < 0.004)
+            return
+        const middle = item.mapToItem(at, item.width / 2, item.height / 2)
+        if (middle.x >= 0 && middle.y >= 0 && middle.x <= at.width && middle.y <= at.height)
+            found.push(fill)
+    }
+    walk(background, 1)
+    return found
 }
 
 // The opaque colour behind `item`: fills of ancestors and of their
@@ -44,8 +68,7 @@ function backgroundOf(item, windowColor) {
         if (own)
             layers.push(own)
         if (at.background !== undefined && at.background) {
-            const fill = _fillOf(at.background)
-            if (fill)
+            for (const fill of _fillsUnder(at.background, item))
                 layers.push(fill)
         }
         if (layers.length > 0 && layers[layers.length - 1].a >= 0.999)

@@ -124,9 +124,13 @@ function check(root, window, options) {
             && rect.y + rect.height <= window.height + 1
         const flick = nearestFlickable(t)
         if (flick) {
+            // A list's content may start before 0 (originX/originY).
             const inContent = t.mapToItem(flick.contentItem, 0, 0)
-            const reachable = inContent.y >= -1 && inContent.y + t.height <= Math.max(flick.contentHeight, flick.height) + 1
-                && inContent.x >= -1 && inContent.x + t.width <= Math.max(flick.contentWidth, flick.width) + 1
+            const top = flick.originY !== undefined ? flick.originY : 0
+            const left = flick.originX !== undefined ? flick.originX : 0
+            const reachable = inContent.y >= top - 1
+                && inContent.y + t.height <= top + Math.max(flick.contentHeight, flick.height) + 1
+                && inContent.x >= left - 1 && inContent.x + t.width <= left + Math.max(flick.contentWidth, flick.width) + 1
             const port = flick.mapToItem(window, 0, 0)
             const portInWindow = port.x >= -1 && port.y >= -1 && port.x + flick.width <= window.width + 1
                 && port.y + flick.height <= window.height + 1
@@ -148,4 +152,23 @@ function check(root, window, options) {
         }
     }
     return problems
+}
+
+// Why the control holding the focus cannot be seen, or "" when it can: it is
+// shown, and the whole of it lies inside the window and inside every area
+// that clips it (a scroll area must have brought it into view).
+function focusProblem(item, window) {
+    const name = item.objectName ? item.objectName : String(item)
+    if (!isShown(item))
+        return name + " has the focus but is not shown"
+    if (!(item.width > 0 && item.height > 0))
+        return name + " has the focus but no size"
+    const at = item.mapToItem(window, 0, 0)
+    const rect = { x: at.x, y: at.y, width: item.width, height: item.height }
+    const seen = _intersect(visiblePart(item, rect, window), { x: 0, y: 0, width: window.width, height: window.height })
+    if (seen.width < rect.width - 1 || seen.height < rect.height - 1)
+        return name + " has the focus but only " + Math.round(seen.width) + "x" + Math.round(seen.height)
+            + " of its " + Math.round(rect.width) + "x" + Math.round(rect.height) + " at " + JSON.stringify(rect)
+            + " are in view"
+    return ""
 }

@@ -119,8 +119,29 @@ TestCase {
         verify(find(widget, "jumuahNo").checked)
     }
 
-    function test_progress_segments_follow_the_step() {
+    function test_progress_segments_follow_the_step_data() {
+        return [
+            { tag: "narrow", width: 420 },
+            { tag: "default", width: 900 },
+            { tag: "wide", width: 1900 },
+        ]
+    }
+
+    // Five segments of one width side by side, each drawn, at every width.
+    function test_progress_segments_follow_the_step(data) {
         const widget = makeWidget()
+        widget.width = data.width
+        waitForRendering(widget)
+        const bar = find(widget, "stepProgress")
+        const first = find(widget, "stepSegment_0")
+        verify(first.width > 20, "first segment " + first.width + " px wide")
+        for (let i = 1; i < 5; ++i) {
+            const segment = find(widget, "stepSegment_" + i)
+            compare(segment.width, first.width, "segment " + i)
+            verify(segment.x > find(widget, "stepSegment_" + (i - 1)).x + first.width, "segment " + i + " after the one before")
+        }
+        const last = find(widget, "stepSegment_4")
+        verify(Math.abs(last.x + last.width - bar.width) <= 1, "the segments fill the bar")
         goToStep(widget, 2)
         compare(find(widget, "stepSegment_2").color, Theme.secondary)
         compare(find(widget, "stepSegment_1").color, Theme.tint(Theme.secondary, 0.5))

@@ -251,9 +251,11 @@ TestCase {
         const letter = find(sheet, "badgeLetter_" + data.name)
         compare(letter.text, data.letter)
         // The prayer's hue, in the tone that reads on a wash of itself.
-        verify(Qt.colorEqual(letter.color, Theme.ink(data.color)), String(letter.color))
+        const hue = PrayerPalette.colorOf(data.name)
+        verify(Qt.colorEqual(hue, data.color), String(hue))
+        compare(String(letter.color), String(Theme.ink(hue)))
         const badge = find(sheet, "badge_" + data.name)
-        verify(Qt.colorEqual(badge.color, Qt.alpha(letter.color, 0.2)), String(badge.color))
+        compare(String(badge.color), String(Qt.alpha(letter.color, 0.2)))
         const wash = Theme.over(badge.color, find(sheet, "prayerRow_" + data.name).color)
         const ratio = Theme.contrast(letter.color, wash)
         verify(ratio >= 4.5, data.name + " letter " + ratio.toFixed(2) + ":1")

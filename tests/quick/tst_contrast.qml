@@ -132,6 +132,23 @@ TestCase {
         expectReadable(popup, window, data.undo ? 2 : 1)
     }
 
+    // The result sheet: each prayer's letter on a wash of its own colour, the
+    // counts, the completion and method cards.
+    function test_estimate_sheet() {
+        const window = makeWindow(testCase.counts)
+        mouseClick(find(window, "smartCalculatorButton"))
+        const dialog = find(window, "qadaCalculatorDialog")
+        tryCompare(dialog, "opened", true)
+        dialog._onEstimateComplete(testSupport.makeEstimate(
+            '{"Fajr":365,"Dhuhr":300,"Asr":1,"Maghrib":20,"Isha":2}', 5, "quick_start", "{}"))
+        const sheet = dialog.resultSheet
+        tryCompare(sheet, "opened", true)
+        waitForRendering(sheet.contentItem)
+        for (const name of ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"])
+            verify(find(sheet.contentItem, "badgeLetter_" + name).visible, name)
+        expectReadable(sheet.contentItem.parent, window, 15)
+    }
+
     // The ring of a focused button must stand out from what surrounds it:
     // the pixels just outside the button change by at least 3:1.
     function test_focus_ring_is_visible_data() {

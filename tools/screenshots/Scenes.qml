@@ -3,14 +3,23 @@ import QtQuick
 // The scenes that `make screenshots` renders: the stored data each starts
 // from, the window size, and the steps that bring the screen into view.
 QtObject {
-    readonly property var names: ["home", "home-narrow", "manual-entry", "calculator-quick", "calculator-quick-narrow",
-        "calculator-result", "calculator-result-narrow", "calculator-result-end", "analytics", "analytics-estimates",
-        "analytics-monthly", "analytics-empty", "analytics-narrow", "analytics-clear", "analytics-picker",
-        "advanced-step1", "advanced-step4", "advanced-review",
-        "calculator-quick-min", "calculator-quick-large", "calculator-result-min", "calculator-result-large",
-        "advanced-step1-min", "advanced-step2", "advanced-step3", "advanced-step3-min", "advanced-step5-end",
-        "advanced-review-min", "advanced-review-large", "advanced-picker", "advanced-picker-years",
-        "advanced-picker-min"]
+    // Every screen state, each at the window's minimum, its default and a
+    // large size: "<state>-min", "<state>-default", "<state>-large".
+    readonly property var states: ["home", "manual-entry", "calculator-quick", "calculator-quick-filled",
+        "calculator-result", "calculator-result-end", "advanced-step1", "advanced-step2", "advanced-step3",
+        "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-picker", "advanced-picker-years",
+        "analytics", "analytics-estimates", "analytics-monthly", "analytics-empty", "analytics-clear",
+        "analytics-picker"]
+    readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
+                                    "large": Qt.size(1920, 1080) })
+    readonly property var names: {
+        const all = []
+        for (const state of states) {
+            for (const size in sizes)
+                all.push(state + "-" + size)
+        }
+        return all
+    }
 
     // Written as text: the largest count is beyond what a JavaScript number holds.
     readonly property string countsStore: '{"qada_counter.daysRemaining":400,"qada_counter.prayer_Fajr":400,'
@@ -26,7 +35,8 @@ QtObject {
         + '"2025-11-20:20,2025-11-24:24,2025-11-28:22,2025-12-01:5,2025-12-03:6,2025-12-05:4,'
         + '2025-12-08:7,2025-12-10:6,2025-12-12:8,2025-12-14:14"}'
 
-    function storeFor(name) {
+    function storeFor(scene) {
+        const name = scene.substring(0, scene.lastIndexOf("-"))
         if (name === "analytics-empty")
             return "{}"
         if (name.startsWith("analytics"))
@@ -35,14 +45,11 @@ QtObject {
     }
 
     function sizeFor(name) {
-        if (name.endsWith("-min"))
-            return Qt.size(420, 480)
-        if (name.endsWith("-large"))
-            return Qt.size(1920, 1080)
-        return name.endsWith("-narrow") ? Qt.size(460, 760) : Qt.size(1000, 760)
+        return sizes[name.substring(name.lastIndexOf("-") + 1)]
     }
 
-    function prepare(name, window, tools) {
+    function prepare(scene, window, tools) {
+        const name = scene.substring(0, scene.lastIndexOf("-"))
         if (name.startsWith("advanced-")) {
             tools.find(window, "smartCalculatorButton").clicked()
             tools.find(window, "calculatorTabs").currentIndex = 1
@@ -53,8 +60,12 @@ QtObject {
                 widget._setWeekly(2, 3)
                 widget._currentStep = 2
             }
-            if (name === "advanced-step5-end") {
+            if (name.startsWith("advanced-step5")) {
+                widget._setWeekly(0, 3)
+                widget._toggleYear(2023, true)
                 widget._currentStep = 4
+            }
+            if (name === "advanced-step5-end") {
                 const scroll = tools.find(window, "advancedScroll")
                 window.frameSwapped.connect(() => scroll.scrollTo(scroll.maxContentY))
             }
@@ -68,19 +79,14 @@ QtObject {
                 widget._toggleYear(2023, true)
                 widget._currentStep = 3
             }
-            if (name.startsWith("advanced-review")) {
-                widget._setWeekly(0, 3)
-                widget._toggleYear(2023, true)
-                widget._currentStep = 4
-            }
         }
         if (name.startsWith("calculator-")) {
             tools.find(window, "smartCalculatorButton").clicked()
-            if (name.startsWith("calculator-quick")) {
+            if (name === "calculator-quick-filled") {
                 tools.find(window, "numberFieldInput").text = "2"
                 tools.find(window, "unitBox").currentIndex = 1
                 tools.find(window, "paceFieldInput").text = "7"
-            } else {
+            } else if (name.startsWith("calculator-result")) {
                 tools.find(window, "numberFieldInput").text = "365"
                 tools.find(window, "calculateQuickButton").clicked()
                 if (name === "calculator-result-end") {

@@ -41,11 +41,19 @@ ColumnLayout {
         wrapMode: Text.WordWrap
     }
 
-    RowLayout {
+    // Side by side while both dates fit whole in equal halves, one above the
+    // other on a narrow window.
+    GridLayout {
+        id: dateButtons
+        objectName: "dateButtons"
         Layout.fillWidth: true
-        spacing: 12
+        columnSpacing: 12
+        rowSpacing: 12
+        columns: dateButtons.width >= 2 * Math.max(startButton.implicitWidth, endButton.implicitWidth)
+                 + dateButtons.columnSpacing ? 2 : 1
 
         OutlinedButton {
+            id: startButton
             objectName: "startDateButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -55,6 +63,7 @@ ColumnLayout {
         }
 
         OutlinedButton {
+            id: endButton
             objectName: "endDateButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1

@@ -173,21 +173,28 @@ Item {
                     }
 
                     // One segment per step: the current one in the secondary colour, those
-                    // done at half strength, those ahead in the outline colour.
-                    RowLayout {
+                    // done at half strength, those ahead in the outline colour. Placed by
+                    // hand: a layout left the first segment of the Repeater at width 0 on
+                    // wider windows.
+                    Item {
+                        id: progress
                         objectName: "stepProgress"
+                        readonly property int count: widget._stepTitles.length
+                        readonly property real gap: 6
+                        readonly property real segmentWidth: Math.max(0, (progress.width - progress.gap * (progress.count - 1))
+                                                                         / progress.count)
                         Layout.fillWidth: true
                         Layout.topMargin: 4
-                        spacing: 6
+                        implicitHeight: 4
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: qsTr("Step %1 of %2").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
                         Repeater {
-                            model: widget._stepTitles.length
+                            model: progress.count
                             Rectangle {
                                 required property int index
                                 objectName: "stepSegment_" + index
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
+                                x: index * (progress.segmentWidth + progress.gap)
+                                width: progress.segmentWidth
                                 height: 4
                                 radius: 2
                                 color: index === widget._currentStep ? Theme.secondary

@@ -51,7 +51,8 @@ ColumnLayout {
         objectName: "ramadanNote"
         Layout.fillWidth: true
         visible: step.selectedYears.length > 0
-        tone: Theme.tint("#9C27B0", 1)
+        // Purple, in a tone that reads on the dark card.
+        tone: Theme.ink(Theme.tint("#9C27B0", 1))
         iconName: "check_circle"
         fontSize: 13
         text: "Great! This will subtract 30 days × 5 prayers (" + step.selectedYears.length * 150

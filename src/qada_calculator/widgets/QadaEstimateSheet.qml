@@ -20,7 +20,9 @@ BottomSheet {
     signal useEstimate(qadaEstimate estimate)
 
     objectName: "estimateSheet"
-    initialFraction: 0.7
+    // A short window gives the body too little room at 0.7: the sheet opens
+    // raised instead.
+    initialFraction: sheet._hostHeight > 0 && sheet._hostHeight < 640 ? sheet.maxFraction : 0.7
     minFraction: 0.5
     maxFraction: 0.9
 

@@ -192,7 +192,9 @@ Item {
                 objectName: "paceChip"
                 readonly property string text: chipLabel.text
                 y: (56 - height) / 2
-                width: chipLabel.implicitWidth + 32
+                // Narrower padding rather than past the form's edge on a small window.
+                width: Math.min(chipLabel.implicitWidth + 32,
+                                Math.max(chipLabel.implicitWidth + 12, paceRow.width - paceField.width - paceRow.spacing))
                 height: 32
                 radius: 8
                 color: Theme.secondaryContainer

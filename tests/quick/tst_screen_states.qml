@@ -1,0 +1,261 @@
+import QtQuick
+import QtTest
+import QadaCounter
+import "LayoutCheck.js" as LayoutCheck
+import "ContrastCheck.js" as ContrastCheck
+
+// Every state of the calculator and of the dialogs on the home screen, in the
+// real window at its smallest, its default and a large size: what is drawn
+// (size, whole, no text over another, reachable), where Tab goes (each
+// control that takes the focus is in view while it has it) and whether the
+// texts can be read against what is behind them.
+TestCase {
+    id: testCase
+    name: "ScreenStates"
+    when: windowShown
+    visible: true
+    width: 200
+    height: 200
+
+    Component {
+        id: windowComponent
+        Main {
+            appState: MyAppState {}
+        }
+    }
+
+    readonly property var withData: ({
+        prayer_Fajr: 3, prayer_Dhuhr: 0, prayer_Asr: 40, prayer_Maghrib: 1, prayer_Isha: 200,
+        analytics_Isha: "202512:11", analytics_Fajr: "202511:4,202512:5", analytics_Maghrib: "202512:3",
+        analytics_daily_totals: "2025-11-20:4,2025-12-06:10,2025-12-14:9"
+    })
+
+    readonly property var sizes: [
+        { tag: "minimum", size: [420, 480] },
+        { tag: "default", size: [1000, 760] },
+        { tag: "large", size: [1920, 1080] },
+    ]
+
+    // The calculator's states, then the home screen's other dialogs. `least`:
+    // how many texts the state shows at the least, so that a check that
+    // found nothing cannot pass.
+    readonly property var calculatorStates: [
+        { state: "quick start", least: 8 },
+        { state: "quick start filled", least: 12 },
+        { state: "advanced step 1", least: 8 },
+        { state: "advanced step 2", least: 8 },
+        { state: "advanced step 3", least: 15 },
+        { state: "advanced step 4", least: 8 },
+        { state: "advanced step 5", least: 15 },
+        { state: "result sheet", least: 8 },
+        { state: "result sheet end", least: 8 },
+        { state: "date picker days", least: 30 },
+        { state: "date picker years", least: 8 },
+    ]
+    readonly property var dialogStates: [
+        { state: "manual entry", least: 4 },
+        { state: "statistics without data", least: 30 },
+        { state: "statistics with data", least: 30 },
+        { state: "clear confirmation", least: 4 },
+    ]
+
+    function storeText(entries) {
+        const prefixed = {}
+        for (const key in entries)
+            prefixed["qada_counter." + key] = entries[key]
+        return JSON.stringify(prefixed)
+    }
+
+    function makeWindow(size, entries) {
+        testSupport.setNow(2025, 12, 14, 10, 0)
+        testSupport.freshStore(storeText(entries))
+        const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
+        verify(window)
+        testSupport.flushStore()
+        waitForRendering(window.contentItem)
+        compare([window.width, window.height], size)
+        return window
+    }
+
+    // Looks through the QObject tree of `root` and through its items (popups
+    // keep their items under the overlay, Repeaters' items are no QObject
+    // children).
+    function find(root, name) {
+        const item = findChild(root, name) || (root.contentItem ? findChild(root.contentItem, name) : null)
+                     || (root.contentItem && root.contentItem.parent ? findChild(root.contentItem.parent, name) : null)
+        verify(item, name)
+        return item
+    }
+
+    function openPopup(window, buttonName, popupName, within) {
+        mouseClick(find(window, buttonName))
+        const popup = find(within || window, popupName)
+        tryCompare(popup, "opened", true)
+        waitForRendering(popup.contentItem)
+        return popup
+    }
+
+    function openCalculator(window) {
+        return openPopup(window, "smartCalculatorButton", "qadaCalculatorDialog")
+    }
+
+    function showAdvanced(dialog) {
+        mouseClick(find(dialog, "advancedTab"))
+        const widget = find(dialog, "advancedEstimator")
+        tryCompare(widget, "opacity", 1)
+        return widget
+    }
+
+    // Brings `state` onto the screen and returns the popup on top, whose
+    // item holds everything the state shows.
+    function bringUp(state, window) {
+        if (state === "manual entry") {
+            const entry = openPopup(window, "manualEntryButton", "manualEntryDialog")
+            find(entry, "daysFieldInput").text = "40"
+            return entry
+        }
+        if (state.startsWith("statistics") || state === "clear confirmation") {
+            const stats = openPopup(window, "viewAnalyticsButton", "prayerAnalyticsDialog")
+            if (state !== "clear confirmation")
+                return stats
+            const clearButton = find(stats, "clearAnalyticsButton")
+            clearButton.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            const confirm = find(find(stats, "prayerAnalyticsWidget"), "clearAnalyticsDialog")
+            tryCompare(confirm, "opened", true)
+            waitForRendering(confirm.contentItem)
+            return confirm
+        }
+
+        const dialog = openCalculator(window)
+        if (state === "quick start")
+            return dialog
+        if (state === "quick start filled" || state.startsWith("result sheet")) {
+            find(dialog, "numberFieldInput").text = "2"
+            find(dialog, "unitBox").currentIndex = 1
+            find(dialog, "paceFieldInput").text = "7"
+            waitForRendering(dialog.contentItem)
+            if (state === "quick start filled")
+                return dialog
+            // Below the fold on a small window: Tab's focus scrolls it into view.
+            const calculate = find(dialog, "calculateQuickButton")
+            calculate.forceActiveFocus(Qt.TabFocusReason)
+            waitForRendering(dialog.contentItem)
+            mouseClick(calculate)
+            const sheet = dialog.resultSheet
+            verify(sheet)
+            tryCompare(sheet, "opened", true)
+            if (state === "result sheet end") {
+                const body = find(sheet, "sheetBody")
+                body.forceActiveFocus()
+                keyClick(Qt.Key_End)
+                verify(body.maxContentY > 0 || body.flickable.contentHeight <= body.flickable.height)
+                compare(body.flickable.contentY, body.maxContentY)
+            }
+            waitForRendering(sheet.contentItem)
+            return sheet
+        }
+
+        const widget = showAdvanced(dialog)
+        if (state.startsWith("date picker")) {
+            mouseClick(find(dialog, "startDateButton"))
+            const picker = findChild(widget, "periodPicker")
+            verify(picker)
+            tryCompare(picker, "opened", true)
+            if (state === "date picker years") {
+                mouseClick(find(picker, "datePickerTitle"))
+                tryCompare(picker, "yearMode", true)
+            }
+            waitForRendering(picker.contentItem)
+            return picker
+        }
+        // Answers that bring out each step's longer texts.
+        const step = Number(state.substring("advanced step ".length)) - 1
+        widget._setWeekly(2, 3)
+        widget._toggleYear(2023, true)
+        for (let at = 0; at < step; ++at)
+            mouseClick(find(dialog, "nextButton"))
+        compare(widget._currentStep, step)
+        waitForRendering(dialog.contentItem)
+        return dialog
+    }
+
+    function entriesFor(state) {
+        return state === "statistics without data" ? {} : testCase.withData
+    }
+
+    function rows(states) {
+        const table = []
+        for (const s of states) {
+            for (const size of testCase.sizes)
+                table.push({ tag: s.state + " " + size.tag, state: s.state, size: size.size, least: s.least })
+        }
+        return table
+    }
+
+    // The home screen's dialogs have their layout checked with the home screen.
+    function test_layout_data() { return rows(testCase.calculatorStates) }
+
+    function test_layout(data) {
+        const window = makeWindow(data.size, entriesFor(data.state))
+        const popup = bringUp(data.state, window)
+        const root = popup.contentItem.parent
+        const seen = LayoutCheck.texts(root, { iconFamily: Theme.iconFont }).length
+        verify(seen >= data.least, "looked at " + seen + " texts")
+        const problems = LayoutCheck.check(root, window.contentItem, { iconFamily: Theme.iconFont })
+        verify(problems.length === 0, "\n" + problems.join("\n"))
+    }
+
+    // Forward and backward through every stop Tab reaches from where the
+    // state starts: each focused control is in view while it has the focus,
+    // and the focus stays on the popup on top.
+    function test_tab_keeps_the_focus_in_view_data() {
+        return rows(testCase.calculatorStates.concat(testCase.dialogStates))
+    }
+
+    function test_tab_keeps_the_focus_in_view(data) {
+        const window = makeWindow(data.size, entriesFor(data.state))
+        const popup = bringUp(data.state, window)
+        const root = popup.contentItem.parent
+        const problems = []
+        const visited = []
+        for (const key of [Qt.Key_Tab, Qt.Key_Backtab]) {
+            let first = null
+            for (let i = 0; i < 60; ++i) {
+                keyClick(key)
+                const item = window.activeFocusItem
+                verify(item, "something has the focus")
+                if (item === first)
+                    break
+                if (!first)
+                    first = item
+                let inside = false
+                for (let at = item; at; at = at.parent)
+                    inside = inside || at === root
+                verify(inside, "Tab left the popup on top for " + item)
+                const problem = LayoutCheck.focusProblem(item, window.contentItem)
+                if (problem && problems.indexOf(problem) < 0)
+                    problems.push(problem)
+                if (visited.indexOf(item) < 0)
+                    visited.push(item)
+            }
+        }
+        verify(visited.length >= 2, "Tab reached " + visited.length + " controls")
+        verify(problems.length === 0, "\n" + problems.join("\n"))
+    }
+
+    // The statistics and the clearing confirmation have theirs in tst_contrast.
+    function test_contrast_data() {
+        return rows(testCase.calculatorStates.concat([testCase.dialogStates[0]]))
+    }
+
+    function test_contrast(data) {
+        const window = makeWindow(data.size, entriesFor(data.state))
+        const popup = bringUp(data.state, window)
+        const root = popup.contentItem.parent
+        const seen = ContrastCheck.count(root, Theme.iconFont)
+        verify(seen >= data.least, "looked at " + seen + " texts")
+        const problems = ContrastCheck.check(root, window.color, Theme.iconFont)
+        verify(problems.length === 0, "\n" + problems.join("\n"))
+    }
+}
