@@ -26,7 +26,11 @@ int twoDigits(std::string_view text)
 // by day, instead of converting every day number afresh.
 class DateKeyWriter {
 public:
-    void append(std::string &out, std::int64_t day)
+    // Room for any key: a year of any day number's sign and digits, "-MM-DD".
+    static constexpr std::size_t kMaxLength = 32;
+
+    // Writes the key at `at` and returns the end of what it wrote.
+    char *write(char *at, std::int64_t day)
     {
         if (m_known && day == m_day + 1 && m_date < m_monthLength) {
             ++m_date;
@@ -35,25 +39,28 @@ public:
             civilFromDayNumber(day, year, m_month, m_date);
             if (!m_known || year != m_year) {
                 m_year = year;
-                m_yearText.clear();
-                appendDecimal(m_yearText, year);
-                m_yearText += '-';
+                m_yearLength = static_cast<std::size_t>(std::to_chars(m_yearText, m_yearText + 24, year).ptr - m_yearText);
             }
             m_monthLength = daysInMonth(m_year, m_month);
             m_known = true;
         }
         m_day = day;
-        const char monthAndDate[5] = {static_cast<char>('0' + m_month / 10), static_cast<char>('0' + m_month % 10), '-',
-                                      static_cast<char>('0' + m_date / 10), static_cast<char>('0' + m_date % 10)};
-        out.append(m_yearText);
-        out.append(monthAndDate, sizeof monthAndDate);
+        at = std::copy_n(m_yearText, m_yearLength, at);
+        *at++ = '-';
+        *at++ = static_cast<char>('0' + m_month / 10);
+        *at++ = static_cast<char>('0' + m_month % 10);
+        *at++ = '-';
+        *at++ = static_cast<char>('0' + m_date / 10);
+        *at++ = static_cast<char>('0' + m_date % 10);
+        return at;
     }
 
 private:
     bool m_known = false;
     std::int64_t m_day = 0;
     std::int64_t m_year = 0;
-    std::string m_yearText; // "2024-"
+    char m_yearText[24] = {};
+    std::size_t m_yearLength = 0;
     int m_month = 1;
     int m_date = 1;
     int m_monthLength = 31;
@@ -104,9 +111,8 @@ std::string DailyTotals::keyText(const Entry &entry) const
 {
     if (!isDate(entry))
         return m_oddKeys[static_cast<std::size_t>(kOddKey - 1 - entry.day)];
-    std::string out;
-    DateKeyWriter().append(out, entry.day);
-    return out;
+    char key[DateKeyWriter::kMaxLength];
+    return std::string(key, DateKeyWriter().write(key, entry.day));
 }
 
 std::optional<std::size_t> DailyTotals::sortedSlotOf(std::int64_t day) const
@@ -243,21 +249,28 @@ bool operator==(const DailyTotals &a, const DailyTotals &b)
 
 std::string dailyTotalsText(const DailyTotals &totals)
 {
-    std::string out;
-    out.reserve(totals.size() * 14);
+    // Written into room for the longest possible parts, then cut to length:
+    // a century of days is half a megabyte, built on every press.
+    constexpr std::size_t kCountAndSeparators = 20 + 2;
+    std::size_t room = 0;
+    for (const auto &entry : totals.entries())
+        room += (totals.isDate(entry) ? DateKeyWriter::kMaxLength : totals.keyText(entry).size()) + kCountAndSeparators;
+    std::string out(room, '\0');
+    char *at = out.data();
     DateKeyWriter dates;
-    bool first = true;
     for (const auto &entry : totals.entries()) {
-        if (!first)
-            out += ',';
-        first = false;
-        if (totals.isDate(entry))
-            dates.append(out, entry.day);
-        else
-            out += totals.keyText(entry);
-        out += ':';
-        appendDecimal(out, entry.count);
+        if (at != out.data())
+            *at++ = ',';
+        if (totals.isDate(entry)) {
+            at = dates.write(at, entry.day);
+        } else {
+            const std::string key = totals.keyText(entry);
+            at = std::copy(key.begin(), key.end(), at);
+        }
+        *at++ = ':';
+        at = std::to_chars(at, out.data() + out.size(), entry.count).ptr;
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
