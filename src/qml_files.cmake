@@ -26,6 +26,7 @@ set(QADA_QML_FILES
   ui/StateLayer.qml
   ui/SurfaceCard.qml
   ui/TextButton.qml
+  ui/ThinScrollBar.qml
   qada_calculator/widgets/AdvancedBaselineStep.qml
   qada_calculator/widgets/AdvancedConsistencyStep.qml
   qada_calculator/widgets/AdvancedEstimatorWidget.qml
@@ -38,6 +39,7 @@ set(QADA_QML_FILES
   qada_calculator/widgets/QadaCalculatorDialog.qml
   qada_calculator/widgets/QadaEstimateSheet.qml
   qada_calculator/widgets/QuickStartWidget.qml
+  main/CountToolTip.qml
   main/DataFileBanner.qml
   main/Main.qml
   main/ManualEntryDialog.qml
@@ -59,6 +61,7 @@ set(QADA_QML_FILES
 )
 set(QADA_QT_SOURCES
   main/format.cpp main/format.h
+  ui/icon_font.cpp ui/icon_font.h
   qada_calculator/models/qada_estimate_value.cpp qada_calculator/models/qada_estimate_value.h
   qada_calculator/services/qada_calculator_service.cpp qada_calculator/services/qada_calculator_service.h
   qada_calculator/services/prayer_palette.cpp qada_calculator/services/prayer_palette.h

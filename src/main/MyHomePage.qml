@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import QadaCounter
-import QtQuick.Controls
 
-// The home screen: the five remaining counts and the three actions.
-Page {
+// The home screen: the five remaining counts and the three actions. Built on
+// the control templates and plain items only: the styled controls load with
+// the dialogs, after the first frame.
+T.Page {
     id: page
 
     required property MyAppState appState
@@ -15,26 +17,38 @@ Page {
 
     background: Rectangle { color: Theme.surface }
 
-    function _showDaysInput() {
-        manualEntry.open()
-    }
-
-    // The two dialogs are not named in this file, so that their types load
-    // on first use instead of before the first frame; after the first frame
+    // The dialogs are not named in this file, so that their types load on
+    // first use instead of before the first frame; after the first frame
     // they load in the background (_warmDialogs), so the first opening stays
     // quick as well.
+    readonly property url _manualEntryUrl: Qt.resolvedUrl("ManualEntryDialog.qml")
     readonly property url _calculatorUrl: Qt.resolvedUrl("../qada_calculator/widgets/QadaCalculatorDialog.qml")
     readonly property url _analyticsUrl: Qt.resolvedUrl("../prayer_analytics/PrayerAnalyticsDialog.qml")
+    property Component _manualEntryComponent: null
     property Component _calculatorComponent: null
     property Component _analyticsComponent: null
     property bool _warmStarted: false
+    // The manual entry dialog, made on first use and kept: the typed text
+    // stays for the next opening.
+    property T.Popup _manualEntry: null
 
     function _warmDialogs() {
         page._warmStarted = true
+        if (!page._manualEntryComponent)
+            page._manualEntryComponent = Qt.createComponent(page._manualEntryUrl, Component.Asynchronous, page)
         if (!page._calculatorComponent)
             page._calculatorComponent = Qt.createComponent(page._calculatorUrl, Component.Asynchronous, page)
         if (!page._analyticsComponent)
             page._analyticsComponent = Qt.createComponent(page._analyticsUrl, Component.Asynchronous, page)
+    }
+
+    function _showDaysInput() {
+        if (!page._manualEntry) {
+            page._manualEntryComponent = page._readyComponent(page._manualEntryComponent, page._manualEntryUrl)
+            page._manualEntry = page._manualEntryComponent.createObject(page, { appState: page.appState })
+        }
+        page._manualEntry.open()
+        return page._manualEntry
     }
 
     // The component at `url`, waiting for a background load that has not
@@ -91,7 +105,7 @@ Page {
         target: page.Window.window
         enabled: !page._warmStarted
         function onFrameSwapped() {
-            page._warmDialogs()
+            Qt.callLater(page._warmDialogs)
         }
     }
 
@@ -108,11 +122,11 @@ Page {
         Component.onCompleted: service.loadStats()
     }
 
-    header: ToolBar {
+    header: T.ToolBar {
         height: 64
         background: Rectangle { color: Theme.surface }
 
-        Label {
+        Text {
             objectName: "pageTitle"
             anchors.centerIn: parent
             text: page.title
@@ -124,26 +138,36 @@ Page {
         }
     }
 
-    ScrollView {
+    Flickable {
         id: scroll
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentWidth: width
+        contentHeight: body.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: ThinScrollBar {}
 
         Column {
             id: body
-            width: scroll.availableWidth
+            width: scroll.width
             topPadding: 16
             bottomPadding: 32
             spacing: 24
 
-            DataFileBanner {
-                objectName: "dataFileBanner"
+            // Made only while the data file is in trouble.
+            Loader {
+                id: banner
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(body.width - 32, 720)
-                status: page.appState.dataFile
+                active: page.appState.dataFile.troubled
+                visible: banner.active
+                Component.onCompleted: banner.setSource("DataFileBanner.qml", {
+                    objectName: "dataFileBanner",
+                    status: page.appState.dataFile
+                })
             }
 
-            Label {
+            Text {
                 objectName: "heading"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Remaining Prayers"
@@ -228,10 +252,5 @@ Page {
                 }
             }
         }
-    }
-
-    ManualEntryDialog {
-        id: manualEntry
-        appState: page.appState
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QadaCounter
-import QtQuick.Controls
 
 // One prayer: its name and remaining count on a fixed-size card, and under it
 // the button that marks one made-up prayer done.
@@ -27,7 +26,7 @@ Column {
             width: parent.width
             spacing: 4
 
-            Label {
+            Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
@@ -38,7 +37,7 @@ Column {
                 font.bold: true
             }
 
-            Label {
+            Text {
                 id: count
                 objectName: "count_" + card.prayerName
                 // A count too wide for the large type takes a smaller fixed
@@ -66,8 +65,15 @@ Column {
                 }
 
                 HoverHandler { id: countHover }
-                ToolTip.visible: countHover.hovered && count.overLong
-                ToolTip.text: card.countText
+
+                // The whole count when it is cut; the tool tip's type loads
+                // only when one is shown.
+                Loader {
+                    anchors.fill: parent
+                    active: countHover.hovered && count.overLong
+                    source: "CountToolTip.qml"
+                    onLoaded: item.text = Qt.binding(() => card.countText)
+                }
             }
         }
     }

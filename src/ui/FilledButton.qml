@@ -1,10 +1,10 @@
 import QtQuick
+import QtQuick.Templates as T
 import QadaCounter
-import QtQuick.Controls
 
 // A filled button with an optional leading icon, in any pair of colour roles
 // (tertiary, secondary, primary, ...). Space, Enter and Return press it.
-AbstractButton {
+T.AbstractButton {
     id: button
 
     property string iconName

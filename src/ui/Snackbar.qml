@@ -14,6 +14,9 @@ QtObject {
     property string _lastText
     property bool _lastSuccess
     property var _undo: null
+    // The latest message has not reached a host yet (the host is made after
+    // the window's first frame); the host shows it when it comes.
+    property bool _unshown
 
     signal requested(string text, bool success, bool undoable)
 
@@ -44,6 +47,7 @@ QtObject {
         snackbar._lastSuccess = success
         // A newer message replaces the older one, and with it its undo.
         snackbar._undo = undo
+        snackbar._unshown = true
         snackbar.requested(text, success, undo !== null)
     }
 }

@@ -138,13 +138,23 @@ Popup {
     Connections {
         target: Snackbar
         function onRequested(text, success, undoable) {
-            host._text = text
-            host._success = success
-            host._undoable = undoable
-            host._tabOffered = false
-            hideTimer.interval = undoable ? host.undoTimeout : host.timeout
-            host.open()
-            hideTimer.restart()
+            host._show(text, success, undoable)
         }
+    }
+
+    function _show(text, success, undoable) {
+        Snackbar._unshown = false
+        host._text = text
+        host._success = success
+        host._undoable = undoable
+        host._tabOffered = false
+        hideTimer.interval = undoable ? host.undoTimeout : host.timeout
+        host.open()
+        hideTimer.restart()
+    }
+
+    Component.onCompleted: {
+        if (Snackbar._unshown)
+            host._show(Snackbar.lastText, Snackbar.lastSuccess, Snackbar.lastUndoable)
     }
 }

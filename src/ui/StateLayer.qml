@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Interaction feedback for custom buttons: a translucent wash of `tone` on
 // hover/press, and a ring while `control` has keyboard focus.
 Item {
     id: layer
 
-    property AbstractButton control
+    property T.AbstractButton control
     property color tone: Theme.onSurface
     property real radius: 0
     // Draws the layer this far inside the item (buttons larger than their shape).

@@ -1,10 +1,15 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Flat rounded card on one of the surface container tones; tone difference,
 // not a shadow, separates it from the page. Children go inside the padding.
-Pane {
+T.Pane {
     id: card
+
+    implicitWidth: Math.max(card.implicitBackgroundWidth + card.leftInset + card.rightInset,
+                            card.contentWidth + card.leftPadding + card.rightPadding)
+    implicitHeight: Math.max(card.implicitBackgroundHeight + card.topInset + card.bottomInset,
+                             card.contentHeight + card.topPadding + card.bottomPadding)
 
     property color color: Theme.surfaceContainer
     property real radius: 12

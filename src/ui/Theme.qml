@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import QadaCounter
 
 // Colour roles of the app's dark scheme (Material 3 tones of seed #673AB7),
 // the meaning colours used by the statistics screens, and the icon font.
@@ -69,12 +70,7 @@ QtObject {
 
     // Family for Text items that show Material Icons ligatures; the font file
     // ships in the module's resources.
-    readonly property string iconFont: theme._iconLoader.status === FontLoader.Ready
-                                       ? theme._iconLoader.name : "Material Icons"
-
-    readonly property FontLoader _iconLoader: FontLoader {
-        source: "fonts/MaterialIcons-Regular.ttf"
-    }
+    readonly property string iconFont: IconFont.family
 
     // QML takes a binding named onX as a change handler when the same object
     // declares a property x, so the "on" colours are held by this inner

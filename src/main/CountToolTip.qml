@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Controls
+
+// A tool tip over the item that holds it, shown as long as it exists.
+ToolTip {
+    visible: true
+}
