@@ -147,8 +147,8 @@ TestCase {
         mouseClick(window.contentItem, outside.x, outside.y)
         // A closed dialog goes away.
         tryVerify(() => dialog.visible !== true)
-        const manual = find(window, "manualEntryDialog")
-        verify(!manual.visible)
+        const manual = findChild(window, "manualEntryDialog")
+        verify(!manual || !manual.visible, "the press reached no button of the screen")
     }
 
     // ---- Focus ----

@@ -39,8 +39,8 @@ TestCase {
     // Drawn, with room of its own: it pushes the heading down instead of
     // covering anything.
     function verifyShown(page, expected) {
+        tryVerify(() => bannerShown(page), 5000, "the banner is made and shown")
         const banner = find(page, "dataFileBanner")
-        tryCompare(banner, "visible", true)
         const message = find(page, "dataFileMessage")
         compare(message.text, expected)
         verify(message.width > 0 && message.contentHeight > 0, "the message is drawn")
@@ -54,15 +54,21 @@ TestCase {
         return banner
     }
 
+    // The banner is made only while there is something to say.
+    function bannerShown(page) {
+        const banner = findChild(page, "dataFileBanner")
+        return banner !== null && banner.visible
+    }
+
     readonly property string unreadableText:
         "Your data file could not be read, so nothing you change is being saved. The file is kept as it was."
 
     function test_no_banner_while_all_is_well() {
         const page = makePage(() => testSupport.freshStore('{"qada_counter.prayer_Fajr":2}'))
-        compare(find(page, "dataFileBanner").visible, false)
+        verify(!bannerShown(page))
         mouseClick(find(page, "select_Fajr"))
         testSupport.flushStore()
-        compare(find(page, "dataFileBanner").visible, false)
+        verify(!bannerShown(page))
     }
 
     function test_an_unreadable_file_is_kept_and_trying_again_reads_it() {
@@ -76,7 +82,7 @@ TestCase {
         testSupport.writeStoreFile('{"qada_counter.prayer_Fajr":12}')
         mouseClick(find(page, "retryDataFileButton"))
         testSupport.flushStore()
-        tryCompare(find(page, "dataFileBanner"), "visible", false)
+        tryVerify(() => !bannerShown(page), 5000, "the banner goes")
         tryCompare(find(page, "count_Fajr"), "text", "12")
     }
 
@@ -98,13 +104,13 @@ TestCase {
         // Still full: trying again changes nothing.
         mouseClick(find(page, "retryDataFileButton"))
         testSupport.flushStore()
-        compare(find(page, "dataFileBanner").visible, true)
+        verify(bannerShown(page))
 
         // The next good write takes it away, and carries the change.
         testSupport.setDiskFull(false)
         mouseClick(find(page, "select_Fajr"))
         testSupport.flushStore()
-        tryCompare(find(page, "dataFileBanner"), "visible", false)
+        tryVerify(() => !bannerShown(page), 5000, "the banner goes")
         verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":0') > 0)
         testSupport.setNow(2025, 12, 14, 10, 0)
     }
@@ -118,6 +124,6 @@ TestCase {
         testSupport.writeStoreFile('{}')
         keyClick(Qt.Key_Space)
         testSupport.flushStore()
-        tryCompare(find(page, "dataFileBanner"), "visible", false)
+        tryVerify(() => !bannerShown(page), 5000, "the banner goes")
     }
 }

@@ -146,8 +146,11 @@ TestCase {
     }
 
     // A loaded icon font shapes the whole ligature name into one square glyph.
+    // It is the shipped font under a family of its own, so that an installed
+    // copy of the same font is never chosen in its place.
     function test_iconLigature(data) {
-        compare(Theme.iconFont, "Material Icons")
+        compare(Theme.iconFont, "Qada Icon Font")
+        verify(Qt.fontFamilies().indexOf(Theme.iconFont) >= 0)
         const icon = createTemporaryObject(iconComponent, testCase, { name: data.name, size: data.size })
         fuzzyCompare(icon.implicitWidth, data.size, 1)
         fuzzyCompare(icon.implicitHeight, data.size, 1)
