@@ -218,36 +218,37 @@ T.Page {
                 }
             }
 
-            // Cards side by side with gaps of 16, wrapping onto further centred rows.
-            Column {
+            // Cards side by side with gaps of 16, wrapping onto further centred
+            // rows. One card per prayer, placed by hand: a new width moves the
+            // cards, it never makes them again.
+            Item {
                 id: cards
+                readonly property int cardWidth: 120
+                readonly property int gap: 16
                 readonly property int perRow: Math.max(1, Math.min(page.prayerNames.length,
-                                                                    Math.floor((body.width - 32 + 16) / (120 + 16))))
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16
+                                                                   Math.floor((body.width - 32 + cards.gap)
+                                                                              / (cards.cardWidth + cards.gap))))
+                width: body.width
+                height: cards.childrenRect.height
 
                 Repeater {
-                    model: Math.ceil(page.prayerNames.length / cards.perRow)
+                    model: page.prayerNames
 
-                    Row {
-                        id: cardRow
+                    PrayerCard {
                         required property int index
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 16
-
-                        Repeater {
-                            model: page.prayerNames.slice(cardRow.index * cards.perRow,
-                                                          (cardRow.index + 1) * cards.perRow)
-
-                            PrayerCard {
-                                required property string modelData
-                                readonly property int at: page.prayerNames.indexOf(modelData)
-                                prayerName: modelData
-                                countText: page.appState.countTexts[at]
-                                selectable: page.appState.markable[at]
-                                onSelected: page.appState.markPrayerDone(modelData, page.analyticsService)
-                            }
-                        }
+                        required property string modelData
+                        readonly property int row: Math.floor(index / cards.perRow)
+                        readonly property int column: index % cards.perRow
+                        // How many cards share this card's row.
+                        readonly property int inRow: Math.min(cards.perRow,
+                                                              page.prayerNames.length - row * cards.perRow)
+                        x: Math.round((cards.width - inRow * cards.cardWidth - (inRow - 1) * cards.gap) / 2)
+                           + column * (cards.cardWidth + cards.gap)
+                        y: row * (height + cards.gap)
+                        prayerName: modelData
+                        countText: page.appState.countTexts[index]
+                        selectable: page.appState.markable[index]
+                        onSelected: page.appState.markPrayerDone(modelData, page.analyticsService)
                     }
                 }
             }

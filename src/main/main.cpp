@@ -13,6 +13,7 @@
 
 #include "app_identity.h"
 #include "app_store.h"
+#include "icon_font.h"
 #include "my_app_state.h"
 #include "session_end.h"
 #include "single_instance.h"
@@ -51,6 +52,9 @@ int main(int argc, char *argv[])
     // GIF and JPEG), which takes longer than anything else set up here; it
     // runs beside the rest and is waited for just before the window is made.
     auto windowIconFrames = std::async(std::launch::async, iconFrames, QStringLiteral(":/icons/qada-counter.ico"));
+    // So is registering the icon font (the font database may be used from
+    // any thread); the first text that shows an icon waits for it if need be.
+    auto iconFontRegistered = std::async(std::launch::async, [] { return IconFont::family(); });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
