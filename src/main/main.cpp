@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <future>
@@ -48,12 +49,9 @@ int main(int argc, char *argv[])
                                                            static_cast<qsizetype>(qc::identity::kCompanyName.size())));
     // The desktop entry's name is the Wayland app id and ties the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QADA_APP_ID));
-    // Reading the window icon loads the image format plugins (ICO, and with it
-    // GIF and JPEG), which takes longer than anything else set up here; it
-    // runs beside the rest and is waited for just before the window is made.
-    auto windowIconFrames = std::async(std::launch::async, iconFrames, QStringLiteral(":/icons/qada-counter.ico"));
-    // So is registering the icon font (the font database may be used from
-    // any thread); the first text that shows an icon waits for it if need be.
+    // Registering the icon font runs beside the rest of the start (the font
+    // database may be used from any thread); the first text that shows an
+    // icon waits for it if need be.
     auto iconFontRegistered = std::async(std::launch::async, [] { return IconFont::family(); });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -79,11 +77,29 @@ int main(int argc, char *argv[])
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
             Qt::QueuedConnection);
-        QIcon windowIcon;
-        for (const QImage &frame : windowIconFrames.get())
-            windowIcon.addPixmap(QPixmap::fromImage(frame));
-        QGuiApplication::setWindowIcon(windowIcon);
         engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
+        const auto roots = engine.rootObjects();
+        if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
+            // The window icon is read once the first frame is out: reading it
+            // loads the image format plugins (ICO, and with it GIF and JPEG),
+            // which took longer than anything else of the start. Windows shows
+            // the executable's own icon until then, Linux desktops the one of
+            // the desktop entry.
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, &app,
+                [] {
+                    QThreadPool::globalInstance()->start([] {
+                        const QList<QImage> frames = iconFrames(QStringLiteral(":/icons/qada-counter.ico"));
+                        QMetaObject::invokeMethod(qApp, [frames] {
+                            QIcon windowIcon;
+                            for (const QImage &frame : frames)
+                                windowIcon.addPixmap(QPixmap::fromImage(frame));
+                            QGuiApplication::setWindowIcon(windowIcon);
+                        });
+                    });
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
         QObject::connect(&instance, &qc::SingleInstance::activationRequested, &engine, [&engine] {
             const auto roots = engine.rootObjects();
             if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {

@@ -125,8 +125,13 @@ window_checks() {
       echo "the window's $wm_class does not end in StartupWMClass \"$expected_class\""
       status=1
     fi
-    local icons size
-    icons=$(xprop -len 4000000 -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+    # The icon is set once the first frame is out: wait for it a little.
+    local icons size icon_deadline=$((SECONDS + 10))
+    while :; do
+      icons=$(xprop -len 4000000 -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+      [[ -z "$icons" && SECONDS -lt icon_deadline ]] || break
+      sleep 0.2
+    done
     for size in "${icon_sizes[@]}"; do
       if ! grep -qx "Icon ($size x $size)" <<<"$icons"; then
         echo "the window has no $size px icon; _NET_WM_ICON holds: $(tr '\n' ' ' <<<"$icons")"
