@@ -13,6 +13,7 @@
 #include <future>
 
 #include "app_identity.h"
+#include "analytics_store.h"
 #include "app_store.h"
 #include "icon_font.h"
 #include "my_app_state.h"
@@ -71,6 +72,9 @@ int main(int argc, char *argv[])
     {
         // The one counter state, offered to the whole interface; it outlives the engine.
         MyAppState appState;
+        // The history is parsed where the file is read, before the screen
+        // that shows it asks for it.
+        qc::AnalyticsStore::preload(qc::appPreferencesStore());
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&appState)}});

@@ -2,6 +2,8 @@
 
 #include "clock.h"
 
+#include <utility>
+
 namespace qc {
 
 AnalyticsStore::AnalyticsStore(std::shared_ptr<prefs::PreferencesStore> store, Notify notify)
@@ -14,37 +16,99 @@ AnalyticsStore::AnalyticsStore(std::shared_ptr<prefs::PreferencesStore> store, N
     });
 }
 
+namespace {
+
+// The one preload waiting for its first model (interface thread only).
+struct Preload {
+    std::weak_ptr<prefs::PreferencesStore> store;
+    std::vector<std::string> names;
+    bool finished = false;
+    bool opened = false;
+    AnalyticsStore::Stored stored;
+    std::function<void(bool opened, AnalyticsStore::Stored stored)> taker;
+};
+
+std::shared_ptr<Preload> &pendingPreload()
+{
+    static std::shared_ptr<Preload> preload;
+    return preload;
+}
+
+} // namespace
+
+std::vector<std::string> AnalyticsStore::prayerNames(const AnalyticsHistory &history)
+{
+    std::vector<std::string> names;
+    for (const auto &[name, counts] : history.monthlyCounts)
+        names.push_back(name);
+    return names;
+}
+
+AnalyticsStore::Stored AnalyticsStore::readStored(const std::vector<std::string> &names,
+                                                  const prefs::PreferencesStore::View &view)
+{
+    Stored stored;
+    for (const auto &name : names)
+        stored.months.push_back(parseMonthCountsText(view.getString(prayerKey(name)).value_or("")));
+    stored.daily = parseDailyTotalsText(view.getString(kDailyKey).value_or(""));
+    return stored;
+}
+
+void AnalyticsStore::applyStored(const std::vector<std::string> &names, Stored stored)
+{
+    // An empty text leaves its map as it is.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (stored.months[i])
+            m_history.monthlyCounts.set(names[i], std::move(*stored.months[i]));
+    }
+    if (stored.daily)
+        m_history.dailyTotals = std::move(*stored.daily);
+    m_notify();
+}
+
+void AnalyticsStore::preload(const std::shared_ptr<prefs::PreferencesStore> &store)
+{
+    auto preload = std::make_shared<Preload>();
+    preload->store = store;
+    preload->names = prayerNames(AnalyticsHistory{});
+    pendingPreload() = preload;
+    store->whenOpen<Stored>(
+        [names = preload->names](const prefs::PreferencesStore::View &view) { return readStored(names, view); },
+        [preload](bool opened, Stored stored) {
+            preload->finished = true;
+            if (preload->taker) {
+                preload->taker(opened, std::move(stored));
+                return;
+            }
+            preload->opened = opened;
+            preload->stored = std::move(stored);
+        });
+}
+
 void AnalyticsStore::loadStats()
 {
-    // What the six texts hold, read where the file was read: a century of days
-    // is parsed off the interface thread.
-    struct Stored {
-        std::vector<std::optional<MonthCounts>> months;
-        std::optional<DailyTotals> daily;
+    const std::vector<std::string> names = prayerNames(m_history);
+    auto apply = [this, names, alive = m_lifetime.guard()](bool opened, Stored stored) {
+        if (!alive.expired() && opened)
+            applyStored(names, std::move(stored));
     };
-    std::vector<std::string> names;
-    for (const auto &[name, counts] : m_history.monthlyCounts)
-        names.push_back(name);
+
+    // The first load on a preloaded store takes what the preload parsed; a
+    // file that could not be read is read afresh.
+    std::shared_ptr<Preload> preload = std::exchange(pendingPreload(), nullptr);
+    if (preload && preload->store.lock() == m_store && preload->names == names
+        && (!preload->finished || preload->opened)) {
+        if (preload->finished)
+            apply(preload->opened, std::move(preload->stored));
+        else
+            preload->taker = std::move(apply);
+        return;
+    }
+
+    // What the six texts hold, read where the file was read: a century of days
+    // is parsed off the interface thread when asked for before the read.
     m_store->whenOpen<Stored>(
-        [names](const prefs::PreferencesStore::View &view) {
-            Stored stored;
-            for (const auto &name : names)
-                stored.months.push_back(parseMonthCountsText(view.getString(prayerKey(name)).value_or("")));
-            stored.daily = parseDailyTotalsText(view.getString(kDailyKey).value_or(""));
-            return stored;
-        },
-        [this, names, alive = m_lifetime.guard()](bool opened, Stored stored) {
-            if (alive.expired() || !opened)
-                return;
-            // An empty text leaves its map as it is.
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                if (stored.months[i])
-                    m_history.monthlyCounts.set(names[i], std::move(*stored.months[i]));
-            }
-            if (stored.daily)
-                m_history.dailyTotals = std::move(*stored.daily);
-            m_notify();
-        });
+        [names](const prefs::PreferencesStore::View &view) { return readStored(names, view); }, std::move(apply));
 }
 
 AnalyticsHistory::Completion AnalyticsStore::recordCompletedPrayer(const std::string &name)

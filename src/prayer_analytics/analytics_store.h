@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ public:
     const AnalyticsHistory &history() const { return m_history; }
 
     void loadStats();
+    // Asks for the history of `store` to be parsed where the file is read,
+    // before any model exists: the first loadStats() of a model on that store
+    // takes what was parsed (or waits for it) instead of parsing again on its
+    // own thread. Later loads read the store afresh. Call on the thread that
+    // uses the store, right after it was opened.
+    static void preload(const std::shared_ptr<prefs::PreferencesStore> &store);
     // Returns where the completion went, for taking it back.
     AnalyticsHistory::Completion recordCompletedPrayer(const std::string &name);
     void saveStats(std::function<void()> done);
@@ -38,7 +45,17 @@ public:
     static std::string prayerKey(const std::string &name) { return "analytics_" + name; }
     static constexpr const char *kDailyKey = "analytics_daily_totals";
 
+    // What the six texts hold, parsed; an empty text is no value.
+    struct Stored {
+        std::vector<std::optional<MonthCounts>> months;
+        std::optional<DailyTotals> daily;
+    };
+
 private:
+    static std::vector<std::string> prayerNames(const AnalyticsHistory &history);
+    static Stored readStored(const std::vector<std::string> &names, const prefs::PreferencesStore::View &view);
+    void applyStored(const std::vector<std::string> &names, Stored stored);
+
     std::shared_ptr<prefs::PreferencesStore> m_store;
     Notify m_notify;
     AnalyticsHistory m_history;

@@ -132,6 +132,60 @@ TEST(AnalyticsStore, LoadingReadsStoredTextsAndLeavesEmptyOnesAlone)
     EXPECT_EQ(f.analytics.history().dailyTotals, (DailyTotals{{"2024-03-02", 4}}));
 }
 
+// The history asked for before any model exists is taken by the first model
+// on that store, whether the read has finished or not, and equals what the
+// model would have read itself; later loads and other stores read afresh.
+TEST(AnalyticsStore, APreloadedHistoryGoesToTheFirstLoadOnItsStoreOnly)
+{
+    const std::string file = R"({"qada_counter.analytics_Fajr":"202401:5,202403:2",)"
+                             R"("qada_counter.analytics_daily_totals":"2024-03-01:2,2024-03-02:4"})";
+    TempFolder plainFolder;
+    test::writeText(plainFolder.path() / "preferences.json", file);
+    AnalyticsFixture plain(plainFolder.path());
+    plain.analytics.loadStats();
+    plain.h.settle();
+    ASSERT_EQ(*plain.analytics.history().monthlyCounts.find("Fajr"), (MonthCounts{{202401, 5}, {202403, 2}}));
+
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "the read finished before the load" : "the load came before the read");
+        TempFolder tmp;
+        test::writeText(tmp.path() / "preferences.json", file);
+        StoreHarness h(tmp.path());
+        AnalyticsStore::preload(h.store);
+        if (readFirst)
+            h.settle();
+        int notifications = 0;
+        AnalyticsStore first(h.store, [&] { ++notifications; });
+        first.loadStats();
+        h.settle();
+        EXPECT_EQ(notifications, 1);
+        EXPECT_EQ(first.history().monthlyCounts, plain.analytics.history().monthlyCounts);
+        EXPECT_EQ(first.history().dailyTotals, plain.analytics.history().dailyTotals);
+
+        // A completion written since: a second model reads it, not the preload.
+        FixedClock at({2024, 3, 5, 12, 0, 0, 0});
+        first.recordCompletedPrayer("Asr");
+        h.settle();
+        AnalyticsStore second(h.store, [] {});
+        second.loadStats();
+        h.settle();
+        EXPECT_EQ(second.history().dailyTotals, first.history().dailyTotals);
+        EXPECT_EQ(*second.history().monthlyCounts.find("Asr"), (MonthCounts{{202403, 1}}));
+    }
+
+    // A preload of one store is nothing to a model on another.
+    TempFolder otherFolder;
+    StoreHarness other(otherFolder.path());
+    AnalyticsStore::preload(other.store);
+    other.settle();
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", file);
+    AnalyticsFixture f(tmp.path());
+    f.analytics.loadStats();
+    f.h.settle();
+    EXPECT_EQ(f.analytics.history().dailyTotals, plain.analytics.history().dailyTotals);
+}
+
 TEST(AnalyticsStore, ClearingRemovesEveryEntryAndKeepsTheNames)
 {
     TempFolder tmp;
