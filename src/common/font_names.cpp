@@ -31,20 +31,6 @@ void write32(std::string &data, std::size_t at, std::uint32_t value)
         data[at + std::size_t(i)] = char(std::uint8_t(value >> (24 - 8 * i)));
 }
 
-// The sum of big-endian 32-bit words over [offset, offset + length), the last
-// word padded with zeros, as the font format checks its tables.
-std::uint32_t checksum(const std::string &data, std::size_t offset, std::size_t length)
-{
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < length; i += 4) {
-        std::uint32_t word = 0;
-        for (std::size_t k = 0; k < 4; ++k)
-            word = (word << 8) | (i + k < length ? std::uint8_t(data[offset + i + k]) : 0u);
-        sum += word;
-    }
-    return sum;
-}
-
 std::optional<Table> findTable(const std::string &data, std::string_view tag)
 {
     if (data.size() < 12)
@@ -119,12 +105,24 @@ bool renameFamily(std::string &data, std::string_view from, std::string_view to)
             data[unit + width - 1] = to[c];
         }
     }
-    write32(data, name->record + 4, checksum(data, name->offset, name->length));
+    write32(data, name->record + 4, checksum(std::string_view(data).substr(name->offset, name->length)));
     // The whole file sums to a fixed value once head's adjustment is counted.
     const std::size_t adjustment = head->offset + 8;
     write32(data, adjustment, 0);
-    write32(data, adjustment, 0xB1B0AFBAu - checksum(data, 0, data.size()));
+    write32(data, adjustment, 0xB1B0AFBAu - checksum(data));
     return true;
+}
+
+std::uint32_t checksum(std::string_view data)
+{
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < data.size(); i += 4) {
+        std::uint32_t word = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            word = (word << 8) | (i + k < data.size() ? std::uint8_t(data[i + k]) : 0u);
+        sum += word;
+    }
+    return sum;
 }
 
 } // namespace qc::font

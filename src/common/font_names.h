@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace qc::font {
+
+// The sum of big-endian 32-bit words over `data`, the last word padded with
+// zeros: the checksum of a font table, and of a whole font file.
+std::uint32_t checksum(std::string_view data);
 
 // Renames a font family inside TrueType/OpenType data, in place: every family,
 // full and typographic family name equal to `from` becomes `to`, which must

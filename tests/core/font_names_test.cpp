@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,18 +34,6 @@ std::uint32_t get32(const std::string &data, std::size_t at)
     for (std::size_t i = 0; i < 4; ++i)
         v = (v << 8) | std::uint8_t(data[at + i]);
     return v;
-}
-
-std::uint32_t sum32(const std::string &data, std::size_t offset, std::size_t length)
-{
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < length; i += 4) {
-        std::uint32_t word = 0;
-        for (std::size_t k = 0; k < 4; ++k)
-            word = (word << 8) | (i + k < length ? std::uint8_t(data[offset + i + k]) : 0u);
-        sum += word;
-    }
-    return sum;
 }
 
 std::string nameTable(const std::vector<NameRecord> &records)
@@ -92,7 +81,7 @@ std::string fontWith(const std::vector<NameRecord> &records)
         std::string padded = data;
         padded.resize((data.size() + 3) / 4 * 4, '\0');
         out += tag;
-        put32(out, sum32(padded, 0, padded.size()));
+        put32(out, qc::font::checksum(padded));
         put32(out, std::uint32_t(offset));
         put32(out, std::uint32_t(data.size()));
         offset += padded.size();
@@ -143,6 +132,14 @@ const std::vector<NameRecord> kShipped = {
     {3, 5, "Material Icons"},       // version string that happens to match: left alone
 };
 
+TEST(FontNamesTest, ChecksumsAddBigEndianWordsPaddedWithZeros)
+{
+    EXPECT_EQ(qc::font::checksum(""), 0u);
+    EXPECT_EQ(qc::font::checksum(std::string("\x00\x00\x01\x02", 4)), 0x0102u);
+    EXPECT_EQ(qc::font::checksum(std::string("\x01\x00\x00\x00\x02", 5)), 0x03000000u);
+    EXPECT_EQ(qc::font::checksum(std::string(8, '\xFF')), 0xFFFFFFFEu); // wraps around
+}
+
 TEST(FontNamesTest, RenamesEveryFamilyNameAndKeepsTheFileValid)
 {
     std::string font = fontWith(kShipped);
@@ -157,8 +154,9 @@ TEST(FontNamesTest, RenamesEveryFamilyNameAndKeepsTheFileValid)
     // the fixed value the format asks for.
     std::size_t record = 0;
     const std::size_t name = tableOffset(font, "name", &record);
-    EXPECT_EQ(get32(font, record + 4), sum32(font, name, get32(font, record + 12)));
-    EXPECT_EQ(sum32(font, 0, font.size()), 0xB1B0AFBAu);
+    const std::string_view nameTableBytes = std::string_view(font).substr(name, get32(font, record + 12));
+    EXPECT_EQ(get32(font, record + 4), qc::font::checksum(nameTableBytes));
+    EXPECT_EQ(qc::font::checksum(font), 0xB1B0AFBAu);
 }
 
 TEST(FontNamesTest, LeavesDataItCannotRenameAsItWas)
