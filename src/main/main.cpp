@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
@@ -54,10 +55,7 @@ int main(int argc, char *argv[])
     // icon waits for it if need be.
     auto iconFontRegistered = std::async(std::launch::async, [] { return IconFont::family(); });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The styled controls are Material whatever the desktop asks for. Named
-    // here instead of through QQuickStyle, so that the controls' library is
-    // loaded with the first dialog, not before the first frame.
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // A second start for the same data folder brings the first window forward
     // instead of opening a second writer of the same file.
