@@ -1,13 +1,12 @@
 import QtQuick
-import QtQuick.Templates as T
 import QadaCounter
 
-// The application window: dark Material, one home screen. Nothing drawn in
-// the first frame needs the styled controls: the window and the home screen
-// are built on the control templates, so that the style's types load after
-// the first frame, with the dialogs and the message host that use them. The
-// style's colours for those come from qtquickcontrols2.conf.
-T.ApplicationWindow {
+// The application window: one home screen, dark. Nothing drawn in the first
+// frame needs a controls module: the window and the home screen are plain
+// items, so that the style's types load after the first frame, with the
+// dialogs and the message host that use them. The style's colours for those
+// come from qtquickcontrols2.conf; each popup writes its labels as given.
+Window {
     id: root
 
     required property MyAppState appState
@@ -18,11 +17,7 @@ T.ApplicationWindow {
     minimumHeight: 480
     visible: true
     title: "Qada Counter"
-    locale: Qt.locale("en_US")
     color: Theme.surface
-    // Material 3 writes labels as given, not in capitals; every control in
-    // the window, popups included, takes this from the window.
-    font.capitalization: Font.MixedCase
 
     MyHomePage {
         anchors.fill: parent

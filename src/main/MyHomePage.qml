@@ -1,21 +1,22 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import QadaCounter
 
 // The home screen: the five remaining counts and the three actions. Built on
-// the control templates and plain items only: the styled controls load with
-// the dialogs, after the first frame.
-T.Page {
+// plain items only: the controls modules load with the dialogs, after the
+// first frame.
+Rectangle {
     id: page
 
     required property MyAppState appState
+    // Shown in the bar at the top; the window leaves it empty.
+    property string title
     // The application's one analytics service, created with the screen.
     readonly property PrayerAnalyticsService analyticsService: service
     // The order of the cards.
     readonly property var prayerNames: ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"]
 
-    background: Rectangle { color: Theme.surface }
+    color: Theme.surface
 
     // The dialogs are not named in this file, so that their types load on
     // first use instead of before the first frame; after the first frame
@@ -30,7 +31,7 @@ T.Page {
     property bool _warmStarted: false
     // The manual entry dialog, made on first use and kept: the typed text
     // stays for the next opening.
-    property T.Popup _manualEntry: null
+    property QtObject _manualEntry: null
 
     function _warmDialogs() {
         page._warmStarted = true
@@ -122,9 +123,10 @@ T.Page {
         Component.onCompleted: service.loadStats()
     }
 
-    header: T.ToolBar {
+    Item {
+        id: header
+        width: page.width
         height: 64
-        background: Rectangle { color: Theme.surface }
 
         Text {
             objectName: "pageTitle"
@@ -141,11 +143,11 @@ T.Page {
     Flickable {
         id: scroll
         anchors.fill: parent
+        anchors.topMargin: header.height
         contentWidth: width
         contentHeight: body.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: ThinScrollBar {}
 
         Column {
             id: body
@@ -253,5 +255,12 @@ T.Page {
                 }
             }
         }
+    }
+
+    ThinScrollBar {
+        flickable: scroll
+        anchors.top: scroll.top
+        anchors.bottom: scroll.bottom
+        anchors.right: scroll.right
     }
 }

@@ -15,15 +15,17 @@ Column {
     objectName: "prayerCard_" + card.prayerName
     spacing: 8
 
-    SurfaceCard {
+    // The card as a plain rectangle (the surface card's look without its
+    // control type, which would load the controls module before the first frame).
+    Rectangle {
         width: 120
         height: 100
-        padding: 8
+        radius: 12
         color: Theme.surfaceContainerHigh
 
         Column {
             anchors.centerIn: parent
-            width: parent.width
+            width: parent.width - 16
             spacing: 4
 
             Text {

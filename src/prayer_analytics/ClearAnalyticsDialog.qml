@@ -9,6 +9,9 @@ Dialog {
 
     signal clearConfirmed()
 
+    // Labels as given, not in the style's capitals: a popup takes its font
+    // from the window only when that is a styled one, and this window is plain.
+    font.capitalization: Font.MixedCase
     objectName: "clearAnalyticsDialog"
     title: "Clear Analytics Data"
     parent: Overlay.overlay

@@ -18,6 +18,9 @@ Dialog {
     // Lines of figures stay readable on wide screens.
     readonly property real maximumWidth: 960
 
+    // Labels as given, not in the style's capitals: a popup takes its font
+    // from the window only when that is a styled one, and this window is plain.
+    font.capitalization: Font.MixedCase
     objectName: "prayerAnalyticsDialog"
     // Also the dialog's accessible name.
     title: "Prayer Analytics"

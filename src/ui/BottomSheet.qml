@@ -37,6 +37,9 @@ Popup {
         return Math.max(sheet.minFraction, Math.min(sheet.maxFraction, f))
     }
 
+    // Labels as given, not in the style's capitals: a popup takes its font
+    // from the window only when that is a styled one, and this window is plain.
+    font.capitalization: Font.MixedCase
     parent: Overlay.overlay
     modal: true
     dim: true

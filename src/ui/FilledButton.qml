@@ -1,70 +1,79 @@
 import QtQuick
-import QtQuick.Templates as T
 import QadaCounter
 
 // A filled button with an optional leading icon, in any pair of colour roles
-// (tertiary, secondary, primary, ...). Space, Enter and Return press it.
-T.AbstractButton {
+// (tertiary, secondary, primary, ...). The pointer presses it (a release off
+// the button cancels), Tab reaches it, and Space, Enter and Return press it.
+// Built on a plain item rather than the control templates: the home screen
+// shows three of these in its first frame, and importing the templates
+// registers the whole controls module before anything is drawn.
+Item {
     id: button
 
+    property string text
     property string iconName
     property color fill: Theme.primary
     property color onFill: Theme.onPrimary
-
-    implicitHeight: 40
-    implicitWidth: Math.max(64, button.implicitContentWidth + button.leftPadding + button.rightPadding)
-    leftPadding: button.iconName.length > 0 ? 16 : 24
-    rightPadding: 24
-    focusPolicy: Qt.StrongFocus
-    font.pixelSize: 14
-    font.weight: Font.Medium
-    font.capitalization: Font.MixedCase
-
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-
+    property real leftPadding: button.iconName.length > 0 ? 16 : 24
+    property real rightPadding: 24
     // Qt 6.4's accessibility bridge never reports a control as disabled, so
     // the description says it, with the reason when there is one.
     property string disabledReason
 
+    // Held down by the pointer or by Space.
+    readonly property bool pressed: pointer.containsPress || button._spaceDown
+    readonly property bool down: button.pressed
+    readonly property bool hovered: pointer.containsMouse
+    // The focus ring shows when the keyboard (or a move made for it) brought
+    // the focus, not when a click did.
+    readonly property bool visualFocus: button.activeFocus && !button._focusByPointer
+
+    signal clicked()
+
+    property bool _spaceDown: false
+    property bool _focusByPointer: false
+
+    implicitHeight: 40
+    implicitWidth: Math.max(64, content.implicitWidth + button.leftPadding + button.rightPadding)
+    activeFocusOnTab: true
+
+    onActiveFocusChanged: {
+        if (!button.activeFocus) {
+            button._spaceDown = false
+            button._focusByPointer = false
+        }
+    }
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
+            button._spaceDown = true
+            event.accepted = true
+        }
+    }
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat && button._spaceDown) {
+            button._spaceDown = false
+            event.accepted = true
+            button.clicked()
+        }
+    }
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
     Accessible.role: Accessible.Button
-    // A screen reader's "Press" reaches the button as a click would; Qt 6.4
-    // does not route it to a button built on AbstractButton by itself.
+    Accessible.name: button.text
+    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
+                                                                     ? ": " + button.disabledReason : "")
+    Accessible.focusable: true
+    // A screen reader's "Press" reaches the button as a click would.
     Accessible.onPressAction: {
         if (button.enabled)
             button.clicked()
     }
-    Accessible.name: button.text
-    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
-                                                                     ? ": " + button.disabledReason : "")
 
-    contentItem: Item {
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
-
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: 8
-
-            Icon {
-                visible: button.iconName.length > 0
-                name: button.iconName
-                size: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: button.enabled ? button.onFill : Theme.tint(Theme.onSurface, 0.38)
-            }
-
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: button.text
-                font: button.font
-                color: button.enabled ? button.onFill : Theme.tint(Theme.onSurface, 0.38)
-            }
-        }
-    }
-
-    background: Rectangle {
+    Rectangle {
+        id: background
+        anchors.fill: parent
         radius: height / 2
         color: button.enabled ? button.fill : Theme.tint(Theme.onSurface, 0.12)
 
@@ -88,5 +97,40 @@ T.AbstractButton {
             color: button.onFill
             opacity: !button.enabled ? 0 : button.pressed ? 0.12 : button.hovered || button.visualFocus ? 0.08 : 0
         }
+
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 8
+
+            Icon {
+                visible: button.iconName.length > 0
+                name: button.iconName
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: label.color
+            }
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: button.enabled ? button.onFill : Theme.tint(Theme.onSurface, 0.38)
+            }
+        }
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: {
+            // A click takes the focus, without the ring.
+            button._focusByPointer = true
+            button.forceActiveFocus(Qt.MouseFocusReason)
+        }
+        onClicked: button.clicked()
     }
 }

@@ -43,6 +43,9 @@ Popup {
         host._returnFocus = null
     }
 
+    // Labels as given, not in the style's capitals: a popup takes its font
+    // from the window only when that is a styled one, and this window is plain.
+    font.capitalization: Font.MixedCase
     parent: Overlay.overlay
     z: 10000
     modal: false

@@ -22,6 +22,9 @@ Dialog {
 
     signal estimateAccepted(qadaEstimate estimate)
 
+    // Labels as given, not in the style's capitals: a popup takes its font
+    // from the window only when that is a styled one, and this window is plain.
+    font.capitalization: Font.MixedCase
     objectName: "qadaCalculatorDialog"
     title: "Qada Prayer Calculator"
     parent: Overlay.overlay
