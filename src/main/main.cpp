@@ -8,6 +8,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QThreadPool>
+#if QADA_WARM_SESSION_BUS
+#include <QDBusConnection>
+#endif
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <future>
@@ -54,6 +57,14 @@ int main(int argc, char *argv[])
     // database may be used from any thread); the first text that shows an
     // icon waits for it if need be.
     auto iconFontRegistered = std::async(std::launch::async, [] { return IconFont::family(); });
+#if QADA_WARM_SESSION_BUS
+    // The accessibility bridge connects to the session bus the first time an
+    // item of the window changes, in the middle of building the screen, and
+    // waits for the connection (without a running bus, D-Bus first starts
+    // one, tens of milliseconds). Connecting on a pool thread now lets that
+    // happen while the screen's types load; the bridge then finds it made.
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+#endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
