@@ -57,14 +57,6 @@ int main(int argc, char *argv[])
     // database may be used from any thread); the first text that shows an
     // icon waits for it if need be.
     auto iconFontRegistered = std::async(std::launch::async, [] { return IconFont::family(); });
-#if QADA_WARM_SESSION_BUS
-    // The accessibility bridge connects to the session bus the first time an
-    // item of the window changes, in the middle of building the screen, and
-    // waits for the connection (without a running bus, D-Bus first starts
-    // one, tens of milliseconds). Connecting on a pool thread now lets that
-    // happen while the screen's types load; the bridge then finds it made.
-    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
-#endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -76,6 +68,14 @@ int main(int argc, char *argv[])
                                     : QStringLiteral("no data folder"));
     if (!instance.claim())
         return 0;
+#if QADA_WARM_SESSION_BUS
+    // The accessibility bridge connects to the session bus the first time an
+    // item of the window changes, in the middle of building the screen, and
+    // waits for the connection (without a running bus, D-Bus first starts
+    // one, tens of milliseconds). Connecting on a pool thread now lets that
+    // happen while the screen's types load; the bridge then finds it made.
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+#endif
 
     qc::installSessionEndHandlers(app);
 

@@ -3,7 +3,8 @@ import QtTest
 import QadaCounter
 import "ContrastCheck.js" as ContrastCheck
 
-// Theme, Icon, FilterChip, BottomSheet, Snackbar/SnackbarHost and the layout pieces.
+// Theme, Icon, FilterChip, FilledButton, ThinScrollBar, BottomSheet,
+// Snackbar/SnackbarHost and the layout pieces.
 TestCase {
     id: testCase
     name: "UiPieces"
@@ -56,6 +57,42 @@ TestCase {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    Component {
+        id: buttonComponent
+        FilledButton {
+            x: 20
+            y: 20
+            text: "Manual Entry"
+            iconName: "edit"
+        }
+    }
+
+    // A view of 20 rows of 50 in 200, with the scroll bar along its edge.
+    Component {
+        id: scrollComponent
+        Item {
+            property alias view: view
+            property alias bar: bar
+            width: 300
+            height: 200
+
+            Flickable {
+                id: view
+                anchors.fill: parent
+                contentHeight: 1000
+                boundsBehavior: Flickable.StopAtBounds
+            }
+
+            ThinScrollBar {
+                id: bar
+                flickable: view
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+            }
+        }
     }
 
     // Lives as long as the test case: Snackbar outlives every temporary object.
@@ -215,6 +252,96 @@ TestCase {
         compare(toggled.count, 2)
     }
 
+    // ---- FilledButton ----
+
+    // A click presses it (without the keyboard's focus ring), a release off it
+    // does not; the keys press it once each, with the ring showing.
+    function test_filledButtonInput_data() {
+        return [
+            { tag: "click", how: "click", clicks: 1, ring: false },
+            { tag: "release off the button", how: "away", clicks: 0, ring: false },
+            { tag: "Space", how: Qt.Key_Space, clicks: 1, ring: true },
+            { tag: "Return", how: Qt.Key_Return, clicks: 1, ring: true },
+            { tag: "Enter", how: Qt.Key_Enter, clicks: 1, ring: true }
+        ]
+    }
+
+    function test_filledButtonInput(data) {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const clicked = spy(button, "clicked")
+        verify(button.width > 100, "sized to its label")
+        if (data.how === "click") {
+            mouseClick(button)
+        } else if (data.how === "away") {
+            mousePress(button, 10, 10)
+            verify(button.pressed)
+            mouseMove(testCase, button.x + button.width + 40, button.y + button.height + 40)
+            verify(!button.pressed, "no longer pressed off the button")
+            mouseRelease(testCase, button.x + button.width + 40, button.y + button.height + 40)
+        } else {
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.how)
+        }
+        compare(clicked.count, data.clicks)
+        verify(button.activeFocus, "a press takes the focus")
+        compare(button.visualFocus, data.ring)
+        compare(part(button, "focusRing").visible, data.ring)
+    }
+
+    // Tab reaches the button; a click on a button the keyboard had reached
+    // hides the ring again.
+    function test_filledButtonFocusRing() {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        verify(button.activeFocusOnTab)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        verify(button.visualFocus)
+        mouseClick(button)
+        verify(button.activeFocus)
+        verify(!button.visualFocus)
+    }
+
+    function test_filledButtonDisabled() {
+        const button = createTemporaryObject(buttonComponent, testCase,
+                                             { enabled: false, disabledReason: "no days entered" })
+        const clicked = spy(button, "clicked")
+        mouseClick(button)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(clicked.count, 0)
+        compare(button.Accessible.role, Accessible.Button)
+        compare(button.Accessible.name, "Manual Entry")
+        compare(button.Accessible.description, "Unavailable: no days entered")
+        button.enabled = true
+        compare(button.Accessible.description, "")
+    }
+
+    // ---- ThinScrollBar ----
+
+    function test_scrollBarDragsAndPages() {
+        const host = createTemporaryObject(scrollComponent, testCase)
+        const bar = host.bar
+        const view = host.view
+        waitForRendering(host)
+        verify(bar.visible, "shown when the content is taller than the view")
+        compare(bar.opacity, 0, "hidden while the view rests")
+        const handle = bar.children[0]
+        fuzzyCompare(handle.height, 0.2 * (bar.height - 4), 0.5)
+        // The handle dragged to the bottom shows the end of the content.
+        const grip = handle.y + handle.height / 2
+        mousePress(bar, bar.width / 2, grip)
+        compare(bar.opacity, 1, "shown while held")
+        mouseMove(bar, bar.width / 2, grip + 100)
+        mouseMove(bar, bar.width / 2, bar.height + 50)
+        mouseRelease(bar, bar.width / 2, bar.height + 50)
+        fuzzyCompare(view.contentY, 800, 0.5)
+        fuzzyCompare(handle.y + handle.height, bar.height - 2, 0.5)
+        // A press on the track above the handle brings it there.
+        mouseClick(bar, bar.width / 2, 4)
+        fuzzyCompare(view.contentY, 0, 0.5)
+        // Content that fits needs no bar.
+        view.contentHeight = 150
+        verify(!bar.visible)
+    }
     // ---- BottomSheet ----
 
     function openSheet(props) {
