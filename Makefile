@@ -40,6 +40,8 @@ bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qada_bench
 	@./$(BUILD_DIR)/bench/qada_bench
 	@xvfb-run -a -s "-screen 0 1280x900x24" /usr/bin/python3 bench/startup/startup_bench.py --build $(BUILD_DIR)
+	@xvfb-run -a -s "-screen 0 1280x900x24" dbus-run-session -- /usr/bin/python3 bench/startup/startup_bench.py \
+		--build $(BUILD_DIR)
 
 # Renders the screens to PNG files with real (GL) rendering under Xvfb.
 screenshots: build

@@ -16,6 +16,7 @@ start that yields no measurement makes the run fail.
 
 Run under a display, e.g.
   xvfb-run -a -s "-screen 0 1280x900x24" python3 bench/startup/startup_bench.py --build build
+and, to measure with a session bus running as on a desktop, under dbus-run-session.
 """
 
 import argparse
@@ -163,6 +164,10 @@ def main():
 
     print(f"\nStartup: first presented frame and peak memory (VmHWM) at it, {args.pairs} interleaved pairs "
           f"per case, medians ({elapsed:.0f} s)")
+    if os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("A session bus runs, as on a desktop.")
+    else:
+        print("No session bus runs (as under xvfb-run): D-Bus starts one on demand for each start.")
     print("ratio = median of the per-pair ratios application / floor; "
           "'libs' = time until every library is loaded")
     header = (f"{'backend':<9} {'data':<10} {'floor ms':>9} {'app ms':>8} {'ratio':>6}   "
