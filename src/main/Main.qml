@@ -19,10 +19,26 @@ Window {
     title: "Qada Counter"
     color: Theme.surface
 
-    MyHomePage {
+    // The screen is a focus scope: it keeps which of its controls had the
+    // keyboard while a popup has it.
+    FocusScope {
+        id: screen
         anchors.fill: parent
-        appState: root.appState
-        title: ""
+        focus: true
+
+        MyHomePage {
+            anchors.fill: parent
+            appState: root.appState
+            title: ""
+        }
+    }
+
+    // A popup that closes hands the keyboard back to the window's root item,
+    // where nothing takes keys: it goes back to the screen, to the control
+    // that had it before the popup opened.
+    onActiveFocusItemChanged: {
+        if (root.activeFocusItem === root.contentItem)
+            screen.forceActiveFocus()
     }
 
     // Messages are posted only after something was done, so their host is

@@ -25,10 +25,20 @@ Item {
     readonly property bool down: button.pressed
     readonly property bool hovered: pointer.containsMouse
     // The focus ring shows when the keyboard (or a move made for it) brought
-    // the focus, not when a click did.
+    // the focus, not when a click did; the button keeps that while a dialog
+    // or another window has the keyboard and it gets the focus back.
     readonly property bool visualFocus: button.activeFocus && !button._focusByPointer
+    // How the focus came, as a control reports it: to hand it on alike.
+    readonly property int focusReason: button._focusByPointer ? Qt.MouseFocusReason : Qt.TabFocusReason
 
     signal clicked()
+
+    // Takes the keyboard focus as if `reason` had brought it: with the ring
+    // unless a click did.
+    function takeFocus(reason) {
+        button._focusByPointer = reason === Qt.MouseFocusReason
+        button.forceActiveFocus(reason)
+    }
 
     property bool _spaceDown: false
     property bool _focusByPointer: false
@@ -38,10 +48,13 @@ Item {
     activeFocusOnTab: true
 
     onActiveFocusChanged: {
-        if (!button.activeFocus) {
+        if (!button.activeFocus)
             button._spaceDown = false
+    }
+    // Another item of the screen took the focus.
+    onFocusChanged: {
+        if (!button.focus)
             button._focusByPointer = false
-        }
     }
 
     Keys.onPressed: event => {
@@ -57,8 +70,15 @@ Item {
             button.clicked()
         }
     }
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
+    // A held key presses once.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked()
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            button.clicked()
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: button.text

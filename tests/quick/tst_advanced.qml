@@ -290,6 +290,19 @@ TestCase {
             verify(reached.indexOf(name) >= 0, name + " reached by Tab; reached: " + reached.join(", "))
     }
 
+    // Clicked through to the last step, "Calculate" takes the focus from the
+    // vanished "Next Step" without the keyboard's ring.
+    function test_focus_follows_the_step_buttons_without_a_ring_after_clicks() {
+        const widget = makeWidget()
+        const next = find(widget, "nextButton")
+        for (let i = 0; i < 4; ++i)
+            mouseClick(next)
+        compare(widget._currentStep, 4)
+        const calculate = find(widget, "calculateButton")
+        verify(calculate.activeFocus, "Calculate takes the focus")
+        verify(!calculate.visualFocus, "without the ring")
+    }
+
     // Pressing the step buttons by keyboard: the focus moves to "Calculate"
     // when "Next Step" goes away, and to "Next Step" when "Previous" does.
     function test_focus_follows_the_step_buttons() {

@@ -289,4 +289,47 @@ TestCase {
         verify(congratulation.Accessible.ignored)
         verify(!find(dialog.contentItem, "estimateRow_0").Accessible.ignored)
     }
+
+    // Each dialog gives the keyboard back to the button that opened it when it
+    // closes, so that Tab goes on from there; the focus ring shows again only
+    // when the keyboard had opened it.
+    function test_focus_comes_back_to_the_opener_data() {
+        const dialogs = [
+            { tag: "Manual Entry", button: "manualEntryButton", dialog: "manualEntryDialog" },
+            { tag: "Smart Calculator", button: "smartCalculatorButton", dialog: "qadaCalculatorDialog" },
+            { tag: "View Analytics", button: "viewAnalyticsButton", dialog: "prayerAnalyticsDialog" },
+        ]
+        const rows = []
+        for (const d of dialogs) {
+            rows.push(Object.assign({}, d, { tag: d.tag + ", by keyboard", keyboard: true }))
+            rows.push(Object.assign({}, d, { tag: d.tag + ", by click", keyboard: false }))
+        }
+        return rows
+    }
+
+    function test_focus_comes_back_to_the_opener(data) {
+        testSupport.freshStore(storeText(testCase.withData))
+        const window = createTemporaryObject(windowComponent, testCase, { width: 1000, height: 760 })
+        testSupport.flushStore()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        waitForRendering(window.contentItem)
+        const button = find(window, data.button)
+        if (data.keyboard) {
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+        } else {
+            mouseClick(button)
+        }
+        const dialog = find(window, data.dialog)
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Escape)
+        // The calculator and the statistics end when they close.
+        tryVerify(() => !dialog || !dialog.visible)
+        tryCompare(window, "activeFocusItem", button)
+        compare(button.visualFocus, data.keyboard, "the ring shows after the keyboard only")
+        keyClick(Qt.Key_Tab)
+        verify(window.activeFocusItem !== button && window.activeFocusItem.activeFocusOnTab,
+               "Tab goes on from the button, to " + window.activeFocusItem)
+    }
 }

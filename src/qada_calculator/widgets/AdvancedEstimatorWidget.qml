@@ -46,7 +46,7 @@ Item {
         widget._currentStep = step
         if (focused && !focused.visible) {
             const heir = nextButton.visible ? nextButton : calculateButton
-            heir.forceActiveFocus(focused.focusReason)
+            heir.takeFocus(focused.focusReason)
         }
     }
 
