@@ -47,19 +47,22 @@ QtObject {
     // missed, info, neutral) matters more than matching the scheme. On this
     // dark scheme they are drawn as lighter tones of those hues (mixed with
     // white, which keeps the hue), light enough to read as text on a wash of
-    // themselves (WCAG AA, 4.5:1).
-    readonly property color green: theme.ink(theme.greenHue)
-    readonly property color orange: theme.ink(theme.orangeHue)
-    readonly property color red: theme.ink(theme.redHue)
-    readonly property color blue: theme.ink(theme.blueHue)
-    readonly property color grey: theme.ink(theme.greyHue)
+    // themselves (WCAG AA, 4.5:1): the tones ink() gives for the hues below,
+    // written out (a test keeps them equal) so that the screen's first frame
+    // does not wait for a hundred steps of colour arithmetic.
+    readonly property color green: "#82C785"
+    readonly property color orange: "#FF9D0D"
+    readonly property color red: "#FAA19B"
+    readonly property color blue: "#6FBBF7"
+    readonly property color grey: "#B6B6B6"
     readonly property color greenHue: "#4CAF50"
     readonly property color orangeHue: "#FF9800"
     readonly property color redHue: "#F44336"
     readonly property color blueHue: "#2196F3"
     readonly property color greyHue: "#9E9E9E"
-    // The success message: white text on a darker tone of the same green.
-    readonly property color successContainer: theme._shadeFor(theme.greenHue, onRoles.onSuccessContainer)
+    // The success message: white text on a darker tone of the same green,
+    // _shadeFor(greenHue, onSuccessContainer) written out.
+    readonly property color successContainer: "#39833C"
     readonly property alias onSuccessContainer: onRoles.onSuccessContainer
     // The keyboard focus ring, drawn just outside a control over the surface
     // it sits on, so it stands out whatever the control's own fill.

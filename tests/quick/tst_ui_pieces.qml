@@ -140,9 +140,17 @@ TestCase {
         return ["green", "orange", "red", "blue", "grey"].map(name => ({ tag: name, name: name }))
     }
 
+    // Equal to within the rounding to 8 bits a channel.
+    function sameColour(a, b) {
+        return Math.abs(a.r - b.r) <= 1 / 255 && Math.abs(a.g - b.g) <= 1 / 255 && Math.abs(a.b - b.b) <= 1 / 255
+    }
+
     function test_meaningTones(data) {
         const tone = Theme[data.name]
         const hue = Theme[data.name + "Hue"]
+        // The written-out tone is the one the rule gives.
+        const ruled = Theme.ink(hue)
+        verify(sameColour(tone, ruled), data.name + " is " + tone + ", the rule gives " + ruled)
         if (data.name !== "grey")
             fuzzyCompare(tone.hslHue, hue.hslHue, 0.01)
         for (const wash of [0, 0.12, 0.2]) {
@@ -153,6 +161,8 @@ TestCase {
     }
 
     function test_successMessageColours() {
+        const ruled = Theme._shadeFor(Theme.greenHue, Theme.onSuccessContainer)
+        verify(sameColour(Theme.successContainer, ruled), "the rule gives " + ruled)
         fuzzyCompare(Theme.successContainer.hslHue, Theme.greenHue.hslHue, 0.01)
         const ratio = ContrastCheck.ratio(Theme.onSuccessContainer, Theme.successContainer)
         verify(ratio >= 4.5, "success message " + ratio.toFixed(2) + ":1")
