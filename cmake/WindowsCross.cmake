@@ -70,11 +70,13 @@ add_custom_command(
   VERBATIM)
 add_custom_target(wine_prefix DEPENDS "${_qada_wine_ready}")
 
-# The Wine server stays up between tests (see wine-run.sh.in) and is stopped
-# when the last Windows test is done.
+# One Wine server stays up from before the first Windows test (see
+# wine-run.sh.in) and is stopped when the last one is done.
 set(QADA_WINE_TEST_PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 set(_qada_wine_fixture "${_qada_wine_dir}/wine-fixture.cmake")
 file(CONFIGURE OUTPUT "${_qada_wine_fixture}" CONTENT [=[
+add_test([==[windows.wine_server_start]==] "@QADA_WINE_RUN@" --keep-server)
+set_tests_properties([==[windows.wine_server_start]==] PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 add_test([==[windows.wine_server_stop]==] "@QADA_WINE_RUN@" --stop-server)
 set_tests_properties([==[windows.wine_server_stop]==] PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 ]=] @ONLY)
