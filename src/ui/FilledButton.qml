@@ -22,7 +22,6 @@ Item {
 
     // Held down by the pointer or by Space.
     readonly property bool pressed: pointer.containsPress || button._spaceDown
-    readonly property bool down: button.pressed
     readonly property bool hovered: pointer.containsMouse
     // The focus ring shows when the keyboard (or a move made for it) brought
     // the focus, not when a click did; the button keeps that while a dialog
