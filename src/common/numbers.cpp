@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -173,6 +174,15 @@ std::int64_t truncToInt(double x)
 
 std::optional<std::int64_t> parseInteger(std::string_view text)
 {
+    // Plain decimal digits, as every stored count is written: no space, sign
+    // or base to look for, and 18 digits cannot leave the range.
+    if (!text.empty() && text.size() <= 18 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t value = 0;
+        for (const char c : text)
+            value = value * 10 + (c - '0');
+        return value;
+    }
     std::string_view s = trimmed(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {

@@ -1,5 +1,7 @@
 #include "analytics_history.h"
 
+#include <algorithm>
+
 #include "local_time.h"
 #include "numbers.h"
 #include "prayers.h"
@@ -65,6 +67,7 @@ std::optional<MonthCounts> parseMonthCountsText(std::string_view text)
     if (text.empty())
         return std::nullopt;
     MonthCounts counts;
+    counts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     forEachPart(text, ',', [&](std::string_view part) {
         const std::size_t colon = part.find(':');
         if (colon == std::string_view::npos)

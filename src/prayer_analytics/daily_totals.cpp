@@ -5,7 +5,6 @@
 
 #include "local_time.h"
 #include "numbers.h"
-#include "text_parts.h"
 
 namespace qc {
 
@@ -62,6 +61,48 @@ private:
     char m_yearText[24] = {};
     std::size_t m_yearLength = 0;
     int m_month = 1;
+    int m_date = 1;
+    int m_monthLength = 31;
+};
+
+// Reads the date keys of successive entries: a key that differs from the date
+// key before it only in its last two digits, the next date of the same month,
+// is the next day, known without reading the date afresh.
+class DateKeyReader {
+public:
+    // `key` must stay valid until the next call.
+    std::optional<std::int64_t> read(std::string_view key)
+    {
+        if (m_known && key.size() == m_key.size()) {
+            const char tens = key[key.size() - 2];
+            const char ones = key[key.size() - 1];
+            if (tens >= '0' && tens <= '9' && ones >= '0' && ones <= '9') {
+                const int date = (tens - '0') * 10 + (ones - '0');
+                if (date == m_date + 1 && date <= m_monthLength &&
+                    key.substr(0, key.size() - 2) == m_key.substr(0, m_key.size() - 2)) {
+                    m_key = key;
+                    m_date = date;
+                    return ++m_day;
+                }
+            }
+        }
+        const auto day = DailyTotals::dayOfKey(key);
+        if (!day)
+            return std::nullopt;
+        std::int64_t year = 0;
+        int month = 1;
+        civilFromDayNumber(*day, year, month, m_date);
+        m_monthLength = daysInMonth(year, month);
+        m_day = *day;
+        m_key = key;
+        m_known = true;
+        return day;
+    }
+
+private:
+    bool m_known = false;
+    std::string_view m_key;
+    std::int64_t m_day = 0;
     int m_date = 1;
     int m_monthLength = 31;
 };
@@ -281,14 +322,31 @@ std::optional<DailyTotals> parseDailyTotalsText(std::string_view text)
     DailyTotals totals;
     // Every part but the last ends with ","; a day's part is about 13 characters.
     totals.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-    forEachPart(text, ',', [&](std::string_view part) {
-        const std::size_t colon = part.find(':');
-        if (colon == std::string_view::npos || part.find(':', colon + 1) != std::string_view::npos)
-            return;
-        if (const auto count = parseInteger(part.substr(colon + 1)))
-            totals.set(part.substr(0, colon), *count);
-    });
-    return totals;
+    DateKeyReader dates;
+    std::size_t start = 0;
+    while (true) {
+        // One part, and where its colons are; a part is too short for a
+        // library search to pay.
+        std::size_t end = start;
+        std::size_t colon = std::string_view::npos;
+        int colons = 0;
+        for (; end < text.size() && text[end] != ','; ++end) {
+            if (text[end] == ':' && colons++ == 0)
+                colon = end;
+        }
+        if (colons == 1) {
+            const std::string_view key = text.substr(start, colon - start);
+            if (const auto count = parseInteger(text.substr(colon + 1, end - colon - 1))) {
+                if (const auto day = dates.read(key))
+                    totals.set(*day, *count);
+                else
+                    totals.set(key, *count);
+            }
+        }
+        if (end == text.size())
+            return totals;
+        start = end + 1;
+    }
 }
 
 } // namespace qc

@@ -13,6 +13,7 @@
 #endif
 
 #include "clock.h"
+#include "flat_object.h"
 #include "numbers.h"
 
 namespace qc::prefs {
@@ -548,6 +549,12 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
     outcome.ok = true;
     if (read.status == FileOps::ReadResult::Status::Missing || read.content.empty())
         return outcome;
+    // The file as this application writes it is read without the general
+    // parser, which takes ~6 ns a byte over a century of history.
+    if (auto flat = parseFlatObject(read.content)) {
+        outcome.data = std::move(*flat);
+        return outcome;
+    }
     if (nestsDeeperThan(read.content, kMaxNesting)) {
         outcome.ok = false;
         return unreadable(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);

@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "daily_totals.h"
@@ -77,6 +81,58 @@ TEST(DailyTotals, FindsByDayOrKeyAfterChanges)
     EXPECT_EQ(totals.earliestDay(), dayNumber(2024, 2, 1));
     EXPECT_EQ(*totals.find(dayNumber(2024, 3, 9)), 3);
     EXPECT_EQ(*totals.find("new"), 1);
+}
+
+// Reading a text gives what setting its parts one by one gives: the same
+// keys read as dates, the same left as text, in the same order. The texts run
+// day after day with breaks of every kind a date key can have.
+TEST(DailyTotals, ReadsATextAsSettingEachPartInTurn)
+{
+    std::mt19937 random(1215);
+    for (int round = 0; round < 200; ++round) {
+        std::int64_t year = static_cast<std::int64_t>(random() % 3) == 0 ? 999 : 2023;
+        int month = 1 + static_cast<int>(random() % 12);
+        int date = 1 + static_cast<int>(random() % 28);
+        std::string text;
+        DailyTotals expected;
+        for (int part = 0; part < 120; ++part) {
+            std::string key;
+            switch (random() % 16) {
+            case 0: // a day that no month has, or no such month
+                key = std::to_string(year) + (random() % 2 ? "-02-30" : "-13-01");
+                break;
+            case 1: // a key written otherwise
+                key = "odd" + std::to_string(random() % 4);
+                break;
+            case 2: // the same day again
+                break;
+            case 3: // a jump
+                date = 1 + static_cast<int>(random() % 28);
+                [[fallthrough]];
+            default: // the next date of the month, which may be past its end
+                if (random() % 4 == 0 && date < 31)
+                    ++date;
+                else if (random() % 64 == 0)
+                    date = 1, month = month % 12 + 1, year += month == 1;
+                else if (++date > daysInMonth(year, month) + static_cast<int>(random() % 2))
+                    date = 1, month = month % 12 + 1, year += month == 1;
+                break;
+            }
+            if (key.empty()) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%lld-%02d-%02d", static_cast<long long>(year), month, date);
+                key = text;
+            }
+            const auto count = static_cast<std::int64_t>(random() % 9);
+            text += (text.empty() ? "" : ",") + key + ":" + std::to_string(count);
+            expected.set(key, count);
+        }
+        SCOPED_TRACE(text);
+        const auto parsed = parseDailyTotalsText(text);
+        ASSERT_TRUE(parsed);
+        ASSERT_EQ(*parsed, expected);
+        ASSERT_EQ(parsed->earliestDay(), expected.earliestDay());
+    }
 }
 
 TEST(DailyTotals, EqualWhenTheTextsAre)

@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseIntegerTest,
                                            ParseCase{"--1", std::nullopt}, ParseCase{"+", std::nullopt},
                                            ParseCase{"4 0", std::nullopt}, ParseCase{"12a", std::nullopt},
                                            ParseCase{"0xg", std::nullopt},
+                                           // Plain digits up to the longest that needs no range check, and past it.
+                                           ParseCase{"999999999999999999", 999999999999999999},
+                                           ParseCase{"000000000000000000", 0},
+                                           ParseCase{"1000000000000000000", 1000000000000000000},
+                                           ParseCase{"0000000000000000001", 1},
                                            // Pasted text: UTF-8 white space of any kind around the number.
                                            ParseCase{"40\u00A0", 40}, ParseCase{"\u00A040", 40},
                                            ParseCase{"\u3000 12\u2003\u202F", 12},
