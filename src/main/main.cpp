@@ -92,6 +92,11 @@ int main(int argc, char *argv[])
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
             Qt::QueuedConnection);
+        // The worker has read the file while the engine was made: the screen
+        // is built with the stored counts, not built with none and then
+        // changed, and its first frame shows them. A slow disk does not hold
+        // the window back for long: past the limit the counts follow.
+        qc::awaitAppPreferencesStoreRead(std::chrono::milliseconds(250));
         engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
         const auto roots = engine.rootObjects();
         if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {

@@ -103,6 +103,9 @@ public:
             }
             return result;
         }
+        LARGE_INTEGER size{};
+        if (GetFileSizeEx(h, &size) && size.QuadPart > 0)
+            result.content.reserve(static_cast<std::size_t>(size.QuadPart));
         char buffer[65536];
         DWORD got = 0;
         result.status = ReadResult::Status::Ok;
@@ -279,6 +282,11 @@ public:
             return result;
         }
         result.status = ReadResult::Status::Ok;
+        // Room for the whole file at once: growing by doubling would touch
+        // three times its size in fresh memory.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_size > 0)
+            result.content.reserve(static_cast<std::size_t>(info.st_size));
         char buffer[65536];
         while (true) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
