@@ -3,7 +3,7 @@
 
 The floor is a bare Material window of the home screen's shape
 (bench/startup/floor). Both are started in interleaved pairs (the one that goes
-first alternates) under the same display, with the first-frame probe preloaded
+first alternates; each round runs a pair of every data size) under the same display, with the first-frame probe preloaded
 (first_frame_probe.cpp): it reports the time from just before the start to the
 first presented frame, and the peak resident memory (VmHWM) at that moment.
 Each start gets a fresh temporary data, runtime and temporary folder; the
@@ -115,7 +115,7 @@ def median(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", required=True, help="build folder")
-    parser.add_argument("--pairs", type=int, default=12)
+    parser.add_argument("--pairs", type=int, default=20)
     parser.add_argument("--timeout", type=float, default=30.0)
     args = parser.parse_args()
 
@@ -146,18 +146,20 @@ def main():
             for exe in apps.values():
                 runner.start(exe, backend, histories["100 years"])
 
-        results = {}
+        # The data sizes take turns within each round, in a rotating order, so
+        # that a machine that speeds up or slows down over the run weighs on
+        # every size alike, not on the one that happened to run then.
+        results = {(backend, label): {"floor": [], "app": []} for backend in BACKENDS for label, _ in DATA_SIZES}
         began = time.monotonic()
         floor_first = True
         for backend in BACKENDS:
-            for label, _years in DATA_SIZES:
-                case = {"floor": [], "app": []}
-                for _pair in range(args.pairs):
+            for round_ in range(args.pairs):
+                shift = round_ % len(DATA_SIZES)
+                for label, _years in DATA_SIZES[shift:] + DATA_SIZES[:shift]:
                     order = ["floor", "app"] if floor_first else ["app", "floor"]
                     floor_first = not floor_first
                     for name in order:
-                        case[name].append(runner.start(apps[name], backend, histories[label]))
-                results[(backend, label)] = case
+                        results[(backend, label)][name].append(runner.start(apps[name], backend, histories[label]))
         elapsed = time.monotonic() - began
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
@@ -211,10 +213,12 @@ def main():
     for (backend, label), row in summary.items():
         goal(f"first frame, {backend}, {label}, application / floor", row["frame_ratio"], FRAME_GOAL)
     for backend in BACKENDS:
-        # Each case's ratio to its own floor, so that a machine that slows down
-        # between the cases does not count as growth.
-        growth = summary[(backend, "100 years")]["frame_ratio"] / summary[(backend, "no data")]["frame_ratio"]
-        goal(f"first frame, {backend}, 100 years / no data (each against the floor)", growth, GROWTH_GOAL)
+        # The application against itself, start by start within a round: the
+        # floor's own spread would only add to the spread of this ratio.
+        hundred = results[(backend, "100 years")]["app"]
+        none = results[(backend, "no data")]["app"]
+        growth = median([h[0] / n[0] for h, n in zip(hundred, none)])
+        goal(f"first frame, {backend}, 100 years / no data (median of the per-round ratios)", growth, GROWTH_GOAL)
     for (backend, label), row in summary.items():
         goal(f"peak memory, {backend}, {label}, application / floor", row["memory_ratio"], MEMORY_GOAL)
     print(f"\n{missed} goal(s) missed." if missed else "\nEvery goal held.")
