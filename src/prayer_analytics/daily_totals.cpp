@@ -70,7 +70,7 @@ private:
 // is the next day, known without reading the date afresh.
 class DateKeyReader {
 public:
-    // `key` must stay valid until the next call.
+    // Every key passed must stay valid as long as the reader is used.
     std::optional<std::int64_t> read(std::string_view key)
     {
         if (m_known && key.size() == m_key.size()) {

@@ -18,6 +18,11 @@ namespace qc::prefs {
 
 namespace {
 
+// A file is read into room made for its whole size at once (growing by
+// doubling would touch three times its size in fresh memory), unless it
+// claims more than this, as a sparse or odd file may.
+constexpr long long kMostReservedForRead = 64LL * 1024 * 1024;
+
 // A folder that already exists, or appeared meanwhile, counts as created.
 bool createFolders(const std::filesystem::path &path, std::string &error)
 {
@@ -104,7 +109,7 @@ public:
             return result;
         }
         LARGE_INTEGER size{};
-        if (GetFileSizeEx(h, &size) && size.QuadPart > 0)
+        if (GetFileSizeEx(h, &size) && size.QuadPart > 0 && size.QuadPart <= kMostReservedForRead)
             result.content.reserve(static_cast<std::size_t>(size.QuadPart));
         char buffer[65536];
         DWORD got = 0;
@@ -282,10 +287,8 @@ public:
             return result;
         }
         result.status = ReadResult::Status::Ok;
-        // Room for the whole file at once: growing by doubling would touch
-        // three times its size in fresh memory.
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        if (::fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= kMostReservedForRead)
             result.content.reserve(static_cast<std::size_t>(info.st_size));
         char buffer[65536];
         while (true) {

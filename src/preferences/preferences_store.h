@@ -152,7 +152,8 @@ public:
 
     // Blocks until the worker has read the file and posted the answer to the
     // open, or until `limit` has passed; true when the answer is posted (or
-    // no open was asked for). What is posted still runs through `post`.
+    // no open was asked for). A write the worker is busy with is waited out
+    // too. What is posted still runs through `post`.
     bool waitForRead(std::chrono::milliseconds limit);
 
     const Health &health() const { return m_health; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -88,6 +89,29 @@ TEST(DailyTotals, FindsByDayOrKeyAfterChanges)
 // day after day with breaks of every kind a date key can have.
 TEST(DailyTotals, ReadsATextAsSettingEachPartInTurn)
 {
+    // The next date's digits after a key of the same length but another
+    // year or month, or a key that is no date.
+    const char *texts[] = {
+        "2023-03-05:1,2024-03-06:2",       "2023-03-05:1,2023-04-06:2",         "1999-01-01:1,0999-01-02:2",
+        "-1-01-01:1,-1-01-02:2",           "0-02-28:1,0-02-29:2",               "1-02-28:1,1-02-29:2",
+        "-0-01-01:1,-0-01-02:2",           "999999999-12-30:1,999999999-12-31:2", "2024-01-01:1,x024-01-02:2",
+        "2024-01-09:1,2024-01-10:2",       "2024-01-01:1,2024-01-0x:2,2024-01-02:3",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        DailyTotals expected;
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const std::string_view part = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(rest.size(), part.size() + 1));
+            const std::size_t colon = part.rfind(':');
+            expected.set(part.substr(0, colon), std::stoll(std::string(part.substr(colon + 1))));
+        }
+        const auto parsed = parseDailyTotalsText(text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(*parsed, expected);
+    }
+
     std::mt19937 random(1215);
     for (int round = 0; round < 200; ++round) {
         std::int64_t year = static_cast<std::int64_t>(random() % 3) == 0 ? 999 : 2023;
@@ -106,6 +130,15 @@ TEST(DailyTotals, ReadsATextAsSettingEachPartInTurn)
                 break;
             case 2: // the same day again
                 break;
+            case 4: { // the next date's digits in the next year or the next month
+                const bool nextYear = random() % 2;
+                char buffer[48];
+                std::snprintf(buffer, sizeof buffer, "%lld-%02d-%02d",
+                              static_cast<long long>(nextYear ? year + 1 : year), nextYear ? month : month % 12 + 1,
+                              std::min(date + 1, 28));
+                key = buffer;
+                break;
+            }
             case 3: // a jump
                 date = 1 + static_cast<int>(random() % 28);
                 [[fallthrough]];
@@ -119,9 +152,9 @@ TEST(DailyTotals, ReadsATextAsSettingEachPartInTurn)
                 break;
             }
             if (key.empty()) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%lld-%02d-%02d", static_cast<long long>(year), month, date);
-                key = text;
+                char buffer[48];
+                std::snprintf(buffer, sizeof buffer, "%lld-%02d-%02d", static_cast<long long>(year), month, date);
+                key = buffer;
             }
             const auto count = static_cast<std::int64_t>(random() % 9);
             text += (text.empty() ? "" : ",") + key + ":" + std::to_string(count);
