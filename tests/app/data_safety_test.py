@@ -13,6 +13,7 @@ from app_driver import (END_WAYS, App, DataFolder, Failure, check, close_window,
 
 EXECUTABLE = sys.argv[1]
 SLOW_SYNC = sys.argv[2]
+FIRST_FRAME_TEXTS = sys.argv[3]
 
 
 def month_and_day_sums(data):
@@ -121,6 +122,32 @@ def test_an_unreadable_file_shows_the_banner_and_is_kept():
                 data.remove()
 
 
+def test_the_first_frame_shows_the_stored_counts():
+    """The first frame drawn holds the counts of the file, also when the file
+    takes a while to open, as on a slow disk: never a moment of zeros."""
+    for delay_ms in [0, 100]:
+        data = DataFolder()
+        data.write(seeded_file(7))
+        texts_file = os.path.join(data.home, "first-frame-texts.txt")
+        app = App(EXECUTABLE, data, preload=FIRST_FRAME_TEXTS,
+                  extra_env={"QADA_TEST_OPEN_DELAY_MS": str(delay_ms), "QADA_TEST_FIRST_TEXTS": texts_file})
+        try:
+            app.button("Select Fajr, 7 left")
+            deadline = time.time() + 10
+            while not os.path.exists(texts_file) and time.time() < deadline:
+                time.sleep(0.05)
+            check(os.path.exists(texts_file), f"{delay_ms} ms: no first frame was synchronised")
+            with open(texts_file, encoding="utf-8") as texts:
+                drawn = texts.read().splitlines()
+            check(drawn.count("7") == 5 and "Select" in drawn and "0" not in drawn and "Done" not in drawn,
+                  f"{delay_ms} ms: the first frame drew {drawn}")
+            app.process.send_signal(signal.SIGTERM)
+            check(app.wait() == 0, f"{delay_ms} ms: did not end cleanly")
+        finally:
+            app.kill()
+            data.remove()
+
+
 def test_a_screen_reader_presses_select():
     data = DataFolder()
     data.write(seeded_file(5))
@@ -140,5 +167,5 @@ def test_a_screen_reader_presses_select():
         data.remove()
 
 
-run([test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
+run([test_the_first_frame_shows_the_stored_counts, test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
      test_an_unreadable_file_shows_the_banner_and_is_kept])
