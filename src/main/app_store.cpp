@@ -53,6 +53,14 @@ void setAppPreferencesStore(std::shared_ptr<prefs::PreferencesStore> store)
     sharedStore() = std::move(store);
 }
 
+void awaitAppPreferencesStoreRead(std::chrono::milliseconds limit)
+{
+    auto &store = sharedStore();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (store && app && store->waitForRead(limit))
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+}
+
 void flushAppPreferencesStore()
 {
     if (auto &store = sharedStore())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "preferences_store.h"
@@ -16,6 +17,11 @@ prefs::PreferencesStore::Options qtStoreOptions();
 
 // Replaces the shared store (tests); passing nullptr makes the next use open a new one.
 void setAppPreferencesStore(std::shared_ptr<prefs::PreferencesStore> store);
+
+// Waits at most `limit` for the shared store's worker to read the file, then
+// runs the answer on this thread, so that what is built next starts from the
+// stored values; past the limit they follow through the event loop.
+void awaitAppPreferencesStoreRead(std::chrono::milliseconds limit);
 
 // Finishes every pending write; called when the application ends.
 void flushAppPreferencesStore();

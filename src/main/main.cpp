@@ -8,16 +8,12 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QThreadPool>
-#include <QTimer>
 #if QADA_WARM_SESSION_BUS
 #include <QDBusConnection>
 #endif
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <functional>
 #include <future>
-#include <memory>
-#include <utility>
 
 #include "app_identity.h"
 #include "analytics_store.h"
@@ -96,20 +92,18 @@ int main(int argc, char *argv[])
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
             Qt::QueuedConnection);
-        // The screen is built once the store has answered (its worker reads
-        // the file while the engine is made), so that it starts from the
-        // stored counts instead of being built with none and then changed,
-        // and its first frame shows them; the thread waits for nothing
-        // meanwhile. On a disk too slow for that the screen comes first and
-        // the counts follow.
-        auto buildScreen = std::make_shared<std::function<void()>>([&engine, &app, built = false]() mutable {
-            if (std::exchange(built, true))
-                return;
-            engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
-            const auto roots = engine.rootObjects();
-            auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-            if (!window)
-                return;
+        // The worker has read the file while the engine was made: the screen
+        // is built with the stored counts, not built with none and then
+        // changed, and its first frame shows them. The one wait of this
+        // thread for the disk, bounded and before any window exists: past
+        // the limit the screen comes first and the counts follow. (Built
+        // from the event loop instead, the screen would come after whatever
+        // the loop runs first; without a session bus that includes the
+        // accessibility bridge waiting for D-Bus to start one.)
+        qc::awaitAppPreferencesStoreRead(std::chrono::milliseconds(250));
+        engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
+        const auto roots = engine.rootObjects();
+        if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
             // The window icon is read once the first frame is out: reading it
             // loads the image format plugins (ICO, and with it GIF and JPEG),
             // which took longer than anything else of the start. Windows shows
@@ -129,19 +123,7 @@ int main(int argc, char *argv[])
                     });
                 },
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        });
-        // Built from the event loop, not from inside the store's answer, and
-        // never after this block, when the engine is gone.
-        const std::weak_ptr<std::function<void()>> build = buildScreen;
-        const auto buildIfStillHere = [build] {
-            if (const auto buildNow = build.lock())
-                (*buildNow)();
-        };
-        qc::appPreferencesStore()->whenOpen([&engine, build, buildIfStillHere](bool) {
-            if (!build.expired())
-                QMetaObject::invokeMethod(&engine, buildIfStillHere, Qt::QueuedConnection);
-        });
-        QTimer::singleShot(250, &engine, buildIfStillHere);
+        }
         QObject::connect(&instance, &qc::SingleInstance::activationRequested, &engine, [&engine] {
             const auto roots = engine.rootObjects();
             if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {

@@ -445,6 +445,12 @@ void PreferencesStore::flush()
     m_idle.wait(lock, [this] { return !m_busy && !m_openRequested && m_written >= m_requested; });
 }
 
+bool PreferencesStore::waitForRead(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, limit, [this] { return !m_busy && !m_openRequested; });
+}
+
 void PreferencesStore::workerLoop()
 {
     std::unique_lock lock(m_mutex);

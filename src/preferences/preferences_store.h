@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -148,6 +149,12 @@ public:
     // Blocks until every write started so far has reached the disk or failed.
     // Used when the application ends, so that a last press is never lost.
     void flush();
+
+    // Blocks until the worker has read the file and posted the answer to the
+    // open, or until `limit` has passed; true when the answer is posted (or
+    // no open was asked for). A write the worker is busy with is waited out
+    // too. What is posted still runs through `post`.
+    bool waitForRead(std::chrono::milliseconds limit);
 
     const Health &health() const { return m_health; }
     // The file could not be read: read it again (and tell the reload listeners

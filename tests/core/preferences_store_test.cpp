@@ -1,4 +1,6 @@
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 #include <csignal>
 #include <random>
@@ -470,6 +472,47 @@ TEST(PreferencesStore, PreparesWhatTheFileHoldsWhereItWasRead)
     EXPECT_EQ(open->text, "changed/-");
     EXPECT_EQ(open->thread, std::this_thread::get_id());
     h.settle();
+}
+
+// The start waits for the read so as to build its screen from the stored
+// values: the wait ends with the answer posted, or at its limit on a slow disk,
+// after which the answer still comes.
+TEST(PreferencesStore, WaitingForTheReadEndsWithTheAnswerPostedOrAtTheLimit)
+{
+    struct HeldRead : test::ForwardingFileOps {
+        ReadResult readFile(const std::filesystem::path &p) override
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return released; });
+            return ForwardingFileOps::readFile(p);
+        }
+        void release()
+        {
+            {
+                std::lock_guard lock(mutex);
+                released = true;
+            }
+            wake.notify_all();
+        }
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool released = false;
+    };
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json", R"({"qada_counter.x":5})");
+    auto files = std::make_shared<HeldRead>();
+    StoreHarness h(tmp.path(), files);
+    EXPECT_TRUE(h.store->waitForRead(std::chrono::milliseconds(0))); // nothing asked for yet
+
+    std::optional<bool> opened;
+    h.store->whenOpen([&](bool ok) { opened = ok; });
+    EXPECT_FALSE(h.store->waitForRead(std::chrono::milliseconds(50)));
+    files->release();
+    EXPECT_TRUE(h.store->waitForRead(std::chrono::seconds(10)));
+    // Posted already: it runs without any more waiting.
+    EXPECT_TRUE(h.loop.runUntil([&] { return opened.has_value(); }, std::chrono::milliseconds(0)));
+    EXPECT_EQ(opened, true);
+    EXPECT_EQ(h.store->getInt("x"), 5);
 }
 
 TEST(PreferencesStore, PreparesNothingFromAnUnreadableFile)
