@@ -111,7 +111,7 @@ extern "C" int open(const char *path, int flags, ...)
 {
     static const auto real = next<int (*)(const char *, int, ...)>("open");
     mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) { // only then is a mode passed
         va_list args;
         va_start(args, flags);
         mode = static_cast<mode_t>(va_arg(args, int));
@@ -125,7 +125,7 @@ extern "C" int open64(const char *path, int flags, ...)
 {
     static const auto real = next<int (*)(const char *, int, ...)>("open64");
     mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) { // only then is a mode passed
         va_list args;
         va_start(args, flags);
         mode = static_cast<mode_t>(va_arg(args, int));
