@@ -44,6 +44,16 @@ F next(const char *name)
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+// The real `symbol` (open or open64), after the delay when it opens the data file.
+int openAfterDelay(const char *symbol, const char *path, int flags, va_list args)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) // only then is a mode passed
+        mode = static_cast<mode_t>(va_arg(args, int));
+    delayIfDataFile(path, flags);
+    return next<int (*)(const char *, int, ...)>(symbol)(path, flags, mode);
+}
+
 void collectTexts(QQuickItem *item, std::string &out)
 {
     if (!item->isVisible())
@@ -109,28 +119,18 @@ __attribute__((constructor)) void install()
 
 extern "C" int open(const char *path, int flags, ...)
 {
-    static const auto real = next<int (*)(const char *, int, ...)>("open");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) { // only then is a mode passed
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    delayIfDataFile(path, flags);
-    return real(path, flags, mode);
+    va_list args;
+    va_start(args, flags);
+    const int fd = openAfterDelay("open", path, flags, args);
+    va_end(args);
+    return fd;
 }
 
 extern "C" int open64(const char *path, int flags, ...)
 {
-    static const auto real = next<int (*)(const char *, int, ...)>("open64");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) { // only then is a mode passed
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    delayIfDataFile(path, flags);
-    return real(path, flags, mode);
+    va_list args;
+    va_start(args, flags);
+    const int fd = openAfterDelay("open64", path, flags, args);
+    va_end(args);
+    return fd;
 }
