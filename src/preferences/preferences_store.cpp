@@ -556,7 +556,7 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
     if (read.status == FileOps::ReadResult::Status::Missing || read.content.empty())
         return outcome;
     // The file as this application writes it is read without the general
-    // parser, which takes ~6 ns a byte over a century of history.
+    // parser, which takes about 5 ns a byte (3 ms for a century of history).
     if (auto flat = parseFlatObject(read.content)) {
         outcome.data = std::move(*flat);
         return outcome;
