@@ -166,11 +166,23 @@ def close_window(window_id):
     subprocess.run(["xdotool", "key", "alt+F4"], check=True, timeout=10)
 
 
+def wait_for_window_manager(timeout=10):
+    """Until a window manager has announced itself on the root window."""
+    deadline = time.time() + timeout
+    while True:
+        announced = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                                   text=True).stdout
+        if "window id" in announced:
+            return
+        check(time.time() < deadline, "the window manager did not start")
+        time.sleep(0.05)
+
+
 def run(tests):
     """Runs each named test function, reports, and exits non-zero on a failure.
     A window manager runs meanwhile, as on a desktop."""
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    wait_for_window_manager()
     failed = 0
     for test in tests:
         started = time.time()

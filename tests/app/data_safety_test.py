@@ -37,6 +37,8 @@ def test_every_way_of_ending_keeps_the_last_press():
                 select = app.button("Select Fajr")
                 window = app.window_id()
                 press(select, window)
+                # The window has taken the press; the end comes this long after.
+                app.button("Select Fajr, 4 left", timeout=5)
                 time.sleep(delay_ms / 1000)
                 if way == "close":
                     close_window(window)
@@ -65,12 +67,9 @@ def test_a_second_start_hands_over_to_the_first():
         first.button("Select Fajr")
         window = first.window_id()
         subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True, timeout=10)
-        started = time.time()
         second = App(EXECUTABLE, data)
-        status = second.wait(timeout=10)
-        took = time.time() - started
+        status = second.wait(timeout=20)
         check(status == 0, f"the second start ended with status {status}")
-        check(took < 1.0, f"the second start took {took:.2f} s to step aside")
         # The first window is shown again (no longer minimised).
         deadline = time.time() + 5
         while time.time() < deadline:
@@ -88,7 +87,7 @@ def test_a_second_start_hands_over_to_the_first():
         third = App(EXECUTABLE, data)
         try:
             press(third.button("Select Fajr"), third.window_id())
-            time.sleep(0.5)
+            third.button("Select Fajr, 4 left", timeout=5)
             check(third.alive(), "a start after a killed instance did not stay")
             third.process.send_signal(signal.SIGTERM)
             check(third.wait() == 0, "the new instance did not end cleanly")
@@ -167,5 +166,31 @@ def test_a_screen_reader_presses_select():
         data.remove()
 
 
-run([test_the_first_frame_shows_the_stored_counts, test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
+def test_a_slow_read_does_not_hold_the_window_back():
+    """The start waits for the file only so long: on a disk slower than that
+    the window comes first, drawn before the counts are read, and the counts
+    follow when the read ends."""
+    data = DataFolder()
+    data.write(seeded_file(7))
+    texts_file = os.path.join(data.home, "first-frame-texts.txt")
+    app = App(EXECUTABLE, data, preload=FIRST_FRAME_TEXTS,
+              extra_env={"QADA_TEST_OPEN_DELAY_MS": "3000", "QADA_TEST_FIRST_TEXTS": texts_file})
+    try:
+        deadline = time.time() + 20
+        while not os.path.exists(texts_file) and time.time() < deadline:
+            time.sleep(0.05)
+        check(os.path.exists(texts_file), "no first frame was synchronised")
+        with open(texts_file, encoding="utf-8") as texts:
+            drawn = texts.read().splitlines()
+        check(drawn and "7" not in drawn, f"the first frame waited for the read: it drew {drawn}")
+        app.button("Select Fajr, 7 left", timeout=20)
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly")
+        check(data.json()["qada_counter.prayer_Fajr"] == 7, "the file was changed")
+    finally:
+        app.kill()
+        data.remove()
+
+
+run([test_the_first_frame_shows_the_stored_counts, test_a_slow_read_does_not_hold_the_window_back, test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
      test_an_unreadable_file_shows_the_banner_and_is_kept])

@@ -40,6 +40,11 @@ def inside(inner, outer, slack=1):
     return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
 
 
+def focus_key(node):
+    """What tells one focus stop from the next."""
+    return (node.get_role(), node.get_name(), extents(node))
+
+
 def describe(node):
     return f"{node.get_role_name()} \"{node.get_name()}\" at {extents(node)}"
 
@@ -116,9 +121,9 @@ class Session:
         """Tabs until the control whose name starts with `name_prefix` has the
         focus; every stop on the way has a name and is in view."""
         for _ in range(limit):
+            before = focus_key(self.focused())
             key(key_name)
-            time.sleep(0.15)
-            node = self.focused()
+            node = self.focus_moved_from(before, key_name)
             name = node.get_name() or ""
             check(name.strip(), f"Tab reached a control without a name: {describe(node)}")
             self.check_in_view(node, f"on the way to \"{name_prefix}\"")
@@ -126,6 +131,16 @@ class Session:
             if name.startswith(name_prefix):
                 return node
         raise Failure(f"Tab never reached \"{name_prefix}\" (went through {self.stops[-limit:]})")
+
+    def focus_moved_from(self, before, key_name, timeout=5):
+        """The focused object once it is another than `before`."""
+        deadline = time.time() + timeout
+        while True:
+            node = self.focused()
+            if focus_key(node) != before:
+                return node
+            check(time.time() < deadline, f"{key_name} did not move the focus from {before}")
+            time.sleep(0.02)
 
     def wait_gone(self, name, timeout=5):
         deadline = time.time() + timeout
@@ -235,7 +250,9 @@ def test_first_session_by_keyboard_and_screen_reader():
         value = slider.get_value_iface()
         check(value is not None and value.get_maximum_value() == 7, "the Isha slider reports no range of 0..7")
         key("Right", "Right", "Right")
-        time.sleep(0.2)
+        deadline = time.time() + 5
+        while value.get_current_value() != 3 and time.time() < deadline:
+            time.sleep(0.02)
         check(value.get_current_value() == 3, f"the Isha slider stands at {value.get_current_value()}")
         s.check_in_view(slider, "the Isha slider after moving it")
         s.tab_to("Next Step")

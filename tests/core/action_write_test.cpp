@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "models_on_one_store.h"
+#include "writer_child.h"
 
 #ifndef _WIN32
 extern char **environ;
@@ -96,14 +97,19 @@ TEST(OneWritePerAction, PressesFasterThanTheDiskShareReplacementsAndAllArrive)
     TempFolder tmp;
     test::writeText(tmp.path() / "preferences.json", kSeeded);
     App app(tmp.path());
+    // The disk takes longer than the six presses: the first press's write is
+    // held while the others are made.
+    app.files->held = true;
     for (int i = 0; i < 3; ++i) {
         app.press("Fajr");
         app.press("Isha");
     }
     app.press("Isha"); // at 0 already: nothing
     EXPECT_EQ(app.counterNotifications, 1 + 6); // the load, then each press at once
+    app.files->held = false;
     app.h.settle();
-    EXPECT_LE(app.files->replacements.load(), 6);
+    // The held write, then one for the five presses behind it.
+    EXPECT_LE(app.files->replacements.load(), 2);
     EXPECT_EQ(app.analyticsNotifications, 1 + 6); // the load, then each press after its save
     const auto json = nlohmann::ordered_json::parse(test::readText(app.h.file()));
     EXPECT_EQ(json["qada_counter.prayer_Fajr"], 0);
@@ -161,28 +167,30 @@ TEST(OneWritePerAction, AKilledProcessNeverLeavesTheRecordsDisagreeing)
     test::writeText(tmp.path() / "preferences.json", seeded);
 
     std::mt19937 random(2024);
-    int rounds = 0;
+    constexpr int kRounds = 60;
+    int advanced = 0;
     std::int64_t lastDone = 0;
-    for (; rounds < 60; ++rounds) {
-        const std::string folder = tmp.path().string();
-        char mode[] = "presses";
-        char *argv[] = {const_cast<char *>(QADA_TEST_CHILD), const_cast<char *>(folder.c_str()), mode, nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, QADA_TEST_CHILD, nullptr, nullptr, argv, environ), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 80));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+    for (int round = 0; round < kRounds; ++round) {
+        test::WriterChild child({tmp.path().string(), "presses"});
+        ASSERT_TRUE(child.started());
+        // The kill lands once pressing is under way, however busy the machine.
+        ASSERT_TRUE(child.waitForFirstReport(std::chrono::seconds(30))) << "round " << round << ": no press";
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 80000));
+        child.killAndCollect();
 
         const std::string text = test::readText(tmp.path() / "preferences.json");
         const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-        ASSERT_TRUE(json.is_object()) << "round " << rounds << ": " << text.substr(0, 200);
+        ASSERT_TRUE(json.is_object()) << "round " << round << ": " << text.substr(0, 200);
         const Agreement a = agreementOf(json, kSeed);
-        ASSERT_EQ(a.decrements, a.monthly) << "round " << rounds;
-        ASSERT_EQ(a.decrements, a.daily) << "round " << rounds;
-        EXPECT_GE(a.decrements, lastDone); // nothing that reached the disk is ever lost
+        ASSERT_EQ(a.decrements, a.monthly) << "round " << round;
+        ASSERT_EQ(a.decrements, a.daily) << "round " << round;
+        // Nothing that reached the disk is ever lost: neither earlier rounds'
+        // presses nor those this round reported as written.
+        EXPECT_GE(a.decrements, lastDone + child.lastReport()) << "round " << round;
+        advanced += a.decrements > lastDone ? 1 : 0;
         lastDone = a.decrements;
     }
+    EXPECT_EQ(advanced, kRounds) << "rounds whose presses reached the disk";
     EXPECT_GT(lastDone, 0) << "no press ever reached the disk";
 }
 #endif

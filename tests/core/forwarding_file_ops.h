@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "file_ops.h"
 
@@ -36,15 +38,20 @@ private:
     std::shared_ptr<prefs::FileOps> m_real = prefs::systemFileOps();
 };
 
-// Counts the replacements of the file: one per action is the promise.
+// Counts the replacements of the file: one per action is the promise. While
+// `held`, a replacement waits, as on a disk slower than anything the test
+// does meanwhile, so that what is asked for in that time piles up behind it.
 class CountingFileOps : public ForwardingFileOps {
 public:
     bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
     {
         ++replacements;
+        while (held.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return ForwardingFileOps::replace(a, b, e);
     }
     std::atomic<int> replacements{0};
+    std::atomic<bool> held{false};
 };
 
 } // namespace qc::test

@@ -15,6 +15,7 @@
 
 #include "forwarding_file_ops.h"
 #include "test_support.h"
+#include "writer_child.h"
 
 using namespace qc;
 using namespace qc::prefs;
@@ -288,40 +289,27 @@ TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverythi
     }
 }
 
-// Counts replacements and makes each one slow, so that writes pile up.
-class SlowFileOps final : public test::ForwardingFileOps {
-public:
-    bool createNew(const std::filesystem::path &p, std::string &e) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return ForwardingFileOps::createNew(p, e);
-    }
-    bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
-    {
-        ++replacements;
-        return ForwardingFileOps::replace(a, b, e);
-    }
-
-    std::atomic<int> replacements{0};
-};
-
 TEST(PreferencesStore, PiledUpWritesAreServedByTheNewestCopyAndCompleteInOrder)
 {
     TempFolder tmp;
-    auto files = std::make_shared<SlowFileOps>();
+    auto files = std::make_shared<test::CountingFileOps>();
     StoreHarness h(tmp.path(), files);
     ASSERT_TRUE(h.waitOpen());
     std::vector<int> completed;
+    // The first write is held on its way to the disk while 49 more are asked for.
+    files->held = true;
     for (int i = 0; i < 50; ++i)
         h.store->setInt("n", i, [&completed, i](bool ok) {
             EXPECT_TRUE(ok);
             completed.push_back(i);
         });
+    files->held = false;
     h.settle();
     std::vector<int> expected(50);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(completed, expected);
-    EXPECT_LT(files->replacements.load(), 50);
+    // The held one, then the newest copy for the 49 behind it.
+    EXPECT_LE(files->replacements.load(), 2);
     EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.n":49})");
 }
 
@@ -350,31 +338,24 @@ TEST(PreferencesStore, FlushOnDestructionFinishesPendingWrites)
 
 #ifndef _WIN32
 // A child process rewrites the store as fast as it can; killing it at random
-// moments must always leave a whole file, the old one or the new one.
+// moments once it has started writing must always leave a whole file, the old
+// one or the new one, holding at least every record it reported as written.
 TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
 {
     TempFolder tmp;
     std::mt19937 random(12345);
-    int wholeFiles = 0;
-    for (int round = 0; round < 12; ++round) {
-        const std::string folder = tmp.path().string();
-        char *argv[] = {const_cast<char *>(QADA_TEST_CHILD), const_cast<char *>(folder.c_str()), nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, QADA_TEST_CHILD, nullptr, nullptr, argv, environ), 0);
-        if (round == 0) {
-            // However busy the machine, let one write land first so that every
-            // later round has an old file that a torn write could damage.
-            for (int wait = 0; wait < 600 && !std::filesystem::exists(tmp.path() / "preferences.json"); ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 120));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+    constexpr int kRounds = 12;
+    int advanced = 0;
+    std::int64_t before = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        test::WriterChild child({tmp.path().string()});
+        ASSERT_TRUE(child.started());
+        // However busy the machine, the kill lands after a write has.
+        ASSERT_TRUE(child.waitForFirstReport(std::chrono::seconds(30))) << "round " << round << ": no write";
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        child.killAndCollect();
 
         const std::string text = test::readText(tmp.path() / "preferences.json");
-        if (text.empty())
-            continue; // killed before its first write completed
         const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
         ASSERT_TRUE(json.is_object()) << text.substr(0, 200);
         const std::string record = json.value("qada_counter.record", std::string());
@@ -382,9 +363,13 @@ TEST(PreferencesStore, AKilledWriterNeverLeavesATornFile)
         const auto last = record.substr(record.rfind(':') + 1);
         ASSERT_FALSE(first.empty());
         ASSERT_EQ(first, last);
-        ++wholeFiles;
+        const std::int64_t onDisk = std::stoll(first);
+        EXPECT_GE(onDisk, child.lastReport()) << "round " << round << ": a reported write was lost";
+        advanced += onDisk > before ? 1 : 0;
+        before = onDisk;
     }
-    EXPECT_GT(wholeFiles, 0);
+    // Each round wrote at least once before its kill.
+    EXPECT_EQ(advanced, kRounds);
     StoreHarness h(tmp.path());
     ASSERT_TRUE(h.waitOpen());
     EXPECT_TRUE(temporaryFiles(tmp.path()).empty());

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QadaCounter
 
-TestCase {
+QadaTestCase {
     id: testCase
     name: "AdvancedEstimator"
     when: windowShown
@@ -30,7 +30,7 @@ TestCase {
     function makeWidget() {
         const widget = createTemporaryObject(widgetComponent, testCase)
         verify(widget)
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in makeWidget()")
         return widget
     }
 
@@ -43,7 +43,7 @@ TestCase {
     function goToStep(widget, step) {
         while (widget._currentStep < step)
             mouseClick(find(widget, "nextButton"))
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in goToStep()")
     }
 
     function test_period_with_the_defaults() {
@@ -131,7 +131,7 @@ TestCase {
     function test_progress_segments_follow_the_step(data) {
         const widget = makeWidget()
         widget.width = data.width
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in test_progress_segments_follow_the_step()")
         const bar = find(widget, "stepProgress")
         const first = find(widget, "stepSegment_0")
         verify(first.width > 20, "first segment " + first.width + " px wide")
@@ -277,7 +277,7 @@ TestCase {
     function test_forward_tab_reaches_the_questions(data) {
         const widget = makeWidget()
         widget._currentStep = data.step
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in test_forward_tab_reaches_the_questions()")
         find(widget, data.step < 4 ? "nextButton" : "calculateButton").forceActiveFocus(Qt.TabFocusReason)
         const reached = []
         for (let i = 0; i < 30; ++i) {
@@ -338,7 +338,7 @@ TestCase {
         const widget = makeWidget()
         widget.height = 360
         widget._currentStep = data.step
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in test_focused_slider_scrolled_into_view()")
         const scroll = find(widget, "advancedScroll")
         compare(scroll.flickable.contentY, 0)
         const slider = find(widget, data.name)
@@ -361,7 +361,7 @@ TestCase {
         const widget = makeWidget()
         widget.height = 360
         widget._currentStep = 4
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in test_page_keys_scroll_the_step()")
         const scroll = find(widget, "advancedScroll")
         verify(scroll.maxContentY > 0)
         find(widget, "calculateButton").forceActiveFocus(Qt.TabFocusReason)
@@ -378,7 +378,7 @@ TestCase {
         const widget = makeWidget()
         widget.width = 1920
         widget._currentStep = 2
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in test_readable_width_on_a_wide_window()")
         const slider = find(widget, "weeklySlider_Fajr")
         verify(slider.width > 200 && slider.width <= 760, "slider width " + slider.width)
         verify(find(widget, "nextButton").mapToItem(widget, 0, 0).x < 1400, "Next Step near the questions")
@@ -422,7 +422,7 @@ TestCase {
     function test_slider_ranges_for_screen_readers(data) {
         const widget = makeWidget()
         widget._currentStep = data.step
-        waitForRendering(widget)
+        waitForFrame(widget, "of widget in test_slider_ranges_for_screen_readers()")
         const slider = find(widget, data.name)
         compare([slider.minimumValue, slider.maximumValue], [data.min, data.max])
         compare(slider.Accessible.name, data.label)

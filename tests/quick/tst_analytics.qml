@@ -5,7 +5,7 @@ import "ContrastCheck.js" as ContrastCheck
 
 // The statistics dialog and its monthly card, on a temporary store and a fixed
 // clock. The pace panel has its own file, tst_analytics_pace.qml.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "Analytics"
     when: windowShown
@@ -56,7 +56,7 @@ TestCase {
     function makeCard(entries) {
         const card = createTemporaryObject(cardComponent, testCase, { service: makeService(entries) })
         verify(card)
-        waitForRendering(card)
+        waitForFrame(card, "of card in makeCard()")
         return card
     }
 
@@ -373,12 +373,12 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page)
         testSupport.flushStore()
-        waitForRendering(page)
+        waitForFrame(page, "of page in openDialog()")
         testCase.lastPage = page
         mouseClick(find(page, "viewAnalyticsButton"))
         const dialog = find(page, "prayerAnalyticsDialog")
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in openDialog()")
         return dialog
     }
 
@@ -453,7 +453,7 @@ TestCase {
         const flick = find(dialog.contentItem, "analyticsScroll").contentItem
         flick.contentY = Math.min(item.mapToItem(flick.contentItem, 0, 0).y,
                                   Math.max(0, flick.contentHeight - flick.height))
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in scrollTo()")
     }
 
     function test_dialog_totals_stay_fixed() {

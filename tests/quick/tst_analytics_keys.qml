@@ -5,7 +5,7 @@ import QadaCounter
 
 // The statistics dialog as a keyboard, wheel and screen-reader user meets it,
 // in the real window.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "AnalyticsKeys"
     when: windowShown
@@ -42,11 +42,11 @@ TestCase {
         testSupport.flushStore()
         window.requestActivate()
         tryCompare(window, "active", true)
-        waitForRendering(window.contentItem)
+        waitForFrame(window.contentItem, "of window.contentItem in openStatistics()")
         mouseClick(find(window, "viewAnalyticsButton"))
         const dialog = find(window, "prayerAnalyticsDialog")
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in openStatistics()")
         return dialog
     }
 
@@ -117,7 +117,7 @@ TestCase {
         tryCompare(picker, "opened", true)
         const years = find(picker.contentItem.parent, "datePickerYearGrid")
         tryVerify(() => years.visible && years.height > 0)
-        waitForRendering(picker.contentItem)
+        waitForFrame(picker.contentItem, "of picker.contentItem in test_wheel_reaches_the_month_picker()")
         verify(years.contentHeight > years.height + 100, "the grid can scroll")
         const before = years.contentY
         mouseWheel(years, years.width / 2, years.height / 2, 0, 360)
@@ -140,7 +140,7 @@ TestCase {
         const outside = Qt.point(5, window.height / 2)
         verify(outside.x < dialog.x)
         mouseWheel(window.contentItem, outside.x, outside.y, 0, -360)
-        wait(100)
+        waitForFrame(window.contentItem, "after the wheel outside the dialog")
         compare(homeFlick.contentY, 0)
         compare(flickOf(dialog).contentY, 0)
         verify(dialog.opened)
@@ -174,8 +174,8 @@ TestCase {
             visited.push(item)
             if (!flick.contentItem || !isInside(item, flick.contentItem))
                 continue
-            wait(0)
-            compare(shownHeight(item, flick), item.height, (item.objectName || item.text) + " is fully in view")
+            tryVerify(() => shownHeight(item, flick) === item.height, 1000,
+                      (item.objectName || item.text) + " is fully in view")
         }
         const names = visited.map(item => item.objectName)
         for (const name of ["previousMonthButton", "monthPickerButton", "nextMonthButton", "clearAnalyticsButton"])
@@ -313,7 +313,7 @@ TestCase {
         testSupport.flushStore()
         window.requestActivate()
         tryCompare(window, "active", true)
-        waitForRendering(window.contentItem)
+        waitForFrame(window.contentItem, "of window.contentItem in test_focus_comes_back_to_the_opener()")
         const button = find(window, data.button)
         if (data.keyboard) {
             button.forceActiveFocus(Qt.TabFocusReason)

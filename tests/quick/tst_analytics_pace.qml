@@ -5,7 +5,7 @@ import QadaCounter
 // The goal and pace panel of the statistics dialog. The clock stands at
 // 2025-12-14 10:00: day offset 0 is 2025-12-14, offsets 7 to 13 are
 // 2025-12-07 back to 2025-12-01.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "AnalyticsPace"
     when: windowShown
@@ -38,7 +38,7 @@ TestCase {
         const panel = createTemporaryObject(panelComponent, testCase,
                                             { service: service, totalRemaining: remaining, totalGoal: goal })
         verify(panel)
-        waitForRendering(panel)
+        waitForFrame(panel, "of panel in makePanel()")
         return panel
     }
 

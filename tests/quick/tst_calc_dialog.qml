@@ -6,7 +6,7 @@ import QadaCounter
 // The calculator dialog as the wheel and the keyboard meet it, at the window's
 // smallest, default and a large size: what scrolls, where Tab goes, what stays
 // in view, and that the window draws nothing while it rests.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "CalculatorDialogInput"
     when: windowShown
@@ -56,7 +56,7 @@ TestCase {
         verify(dialog)
         dialog.open()
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in openDialog()")
         return dialog
     }
 
@@ -66,7 +66,7 @@ TestCase {
         const sheet = dialog.resultSheet
         verify(sheet)
         tryCompare(sheet, "opened", true)
-        waitForRendering(sheet.contentItem)
+        waitForFrame(sheet.contentItem, "of sheet.contentItem in openSheet()")
         return sheet
     }
 
@@ -197,7 +197,7 @@ TestCase {
             verify(item, "something has the focus")
             verify(!isInside(item, hidden), "Tab reached the hidden page: " + item)
             verify(isInside(item, dialog.contentItem.parent), "Tab stays in the dialog")
-            waitForRendering(dialog.contentItem)
+            waitForFrame(dialog.contentItem, "of dialog.contentItem in test_tab_stays_on_the_shown_page()")
             verifyInWindow(item, String(item.objectName || item))
             if (isInside(item, shown))
                 ++reachedShown
@@ -214,10 +214,10 @@ TestCase {
         resizeTo(data)
         const dialog = openDialog()
         find(dialog, "numberFieldInput").text = "30"
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in test_quick_form_calculate_reachable()")
         const button = find(dialog, "calculateQuickButton")
         button.forceActiveFocus(Qt.TabFocusReason)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in test_quick_form_calculate_reachable()")
         verifyInWindow(button, "Calculate Quick Estimate")
     }
 
@@ -237,7 +237,7 @@ TestCase {
         verify(scroll.height > data.height - 64 - 64 - 100, "scroll area height " + scroll.height)
         for (let step = 0; step < 5; ++step) {
             widget._currentStep = step
-            waitForRendering(dialog.contentItem)
+            waitForFrame(dialog.contentItem, "of dialog.contentItem in test_questionnaire_uses_the_height()")
             const nav = find(dialog, step < 4 ? "nextButton" : "calculateButton")
             verifyInWindow(nav, nav.objectName + " on step " + (step + 1))
             compare(scroll.flickable.contentY, 0, "step " + (step + 1) + " starts at its top")
@@ -260,7 +260,7 @@ TestCase {
         mouseClick(find(picker, "datePickerTitle"))
         compare(picker.yearMode, true)
         const grid = find(picker, "datePickerYearGrid")
-        waitForRendering(grid)
+        waitForFrame(grid, "of grid in test_year_grid_scrolls_by_wheel()")
         const start = grid.contentY
         verify(start > 0, "opens near 2020, not at 1950")
         for (let i = 0; i < 60 && grid.contentY > 0; ++i)
@@ -293,7 +293,9 @@ TestCase {
         if (data.state === "sheet")
             openSheet(dialog)
         // Scroll bars fade out a moment after the content settles.
-        wait(1500)
+        waitUntilAtRest(testCase.Window.window, 300)
+        // Nothing is due to happen: two seconds without a frame show that no
+        // timer or animation keeps the window drawing.
         frameCounter.start(testCase.Window.window)
         wait(2000)
         compare(frameCounter.count(), 0, "frames while at rest")

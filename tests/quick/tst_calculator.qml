@@ -4,7 +4,7 @@ import QadaCounter
 
 // The calculator dialog, its result sheet, and the way from the home screen
 // into the counters.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "Calculator"
     when: windowShown
@@ -61,7 +61,7 @@ TestCase {
         verify(dialog)
         dialog.open()
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in openDialog()")
         return dialog
     }
 
@@ -70,7 +70,7 @@ TestCase {
         const sheet = dialog.resultSheet
         verify(sheet)
         tryCompare(sheet, "opened", true)
-        waitForRendering(sheet.contentItem)
+        waitForFrame(sheet.contentItem, "of sheet.contentItem in openSheet()")
         return sheet
     }
 
@@ -82,7 +82,7 @@ TestCase {
         const sheet = dialog.resultSheet
         verify(sheet, "a sheet opens")
         tryCompare(sheet, "opened", true)
-        waitForRendering(sheet.contentItem)
+        waitForFrame(sheet.contentItem, "of sheet.contentItem in calculateQuick()")
         return sheet
     }
 
@@ -360,7 +360,7 @@ TestCase {
         testSupport.freshStore('{"qada_counter.prayer_Fajr":3,"qada_counter.prayer_Isha":9}')
         const page = createTemporaryObject(pageComponent, testCase)
         testSupport.flushStore()
-        waitForRendering(page)
+        waitForFrame(page, "of page in test_from_the_home_screen()")
         mouseClick(findChild(page, "smartCalculatorButton"))
         const dialog = findChild(page, "qadaCalculatorDialog")
         verify(dialog)

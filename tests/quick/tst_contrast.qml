@@ -7,7 +7,7 @@ import "ContrastCheck.js" as ContrastCheck
 // confirmation and the transient messages against the colour behind it:
 // 4.5:1 for text, 3:1 for large text and icons. The real window is used, so
 // the backgrounds are the ones people see.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "Contrast"
     when: windowShown
@@ -37,7 +37,7 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase)
         verify(window)
         testSupport.flushStore()
-        waitForRendering(window.contentItem)
+        waitForFrame(window.contentItem, "of window.contentItem in makeWindow()")
         return window
     }
 
@@ -60,7 +60,7 @@ TestCase {
         mouseClick(find(window, "viewAnalyticsButton"))
         const dialog = find(window, "prayerAnalyticsDialog")
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in openStatistics()")
         return dialog
     }
 
@@ -124,7 +124,10 @@ TestCase {
             Snackbar.showSuccess(data.text)
         else
             Snackbar.show(data.text)
-        const label = find(window, "snackbarText")
+        // The message host is made in the background after the first frame.
+        let label = null
+        tryVerify(() => (label = findChild(window, "snackbarText") || findChild(window.contentItem, "snackbarText")),
+                  5000, "the message host was made and holds the message")
         // The message and its "Undo" sit in a row inside the fading popup.
         const popup = label.parent.parent
         tryCompare(popup, "opacity", 1)
@@ -143,7 +146,7 @@ TestCase {
             '{"Fajr":365,"Dhuhr":300,"Asr":1,"Maghrib":20,"Isha":2}', 5, "quick_start", "{}"))
         const sheet = dialog.resultSheet
         tryCompare(sheet, "opened", true)
-        waitForRendering(sheet.contentItem)
+        waitForFrame(sheet.contentItem, "of sheet.contentItem in test_estimate_sheet()")
         for (const name of ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"])
             verify(find(sheet.contentItem, "badgeLetter_" + name).visible, name)
         expectReadable(sheet.contentItem.parent, window, 15)
@@ -167,7 +170,7 @@ TestCase {
         const before = grabImage(window.contentItem).pixel(Math.round(edge.x), Math.round(edge.y))
         button.forceActiveFocus(Qt.TabFocusReason)
         verify(button.visualFocus)
-        waitForRendering(window.contentItem)
+        waitForFrame(window.contentItem, "of window.contentItem in test_focus_ring_is_visible()")
         const after = grabImage(window.contentItem).pixel(Math.round(edge.x), Math.round(edge.y))
         const got = ContrastCheck.ratio(after, before)
         verify(got >= 3, "the ring changes the edge by " + got.toFixed(2) + ":1 (" + before + " to " + after + ")")

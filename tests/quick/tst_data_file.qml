@@ -3,7 +3,7 @@ import QtTest
 import QadaCounter
 
 // The banner that says when changes are not reaching the disk.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "DataFileBanner"
     when: windowShown
@@ -26,7 +26,7 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page)
         testSupport.flushStore()
-        waitForRendering(page)
+        waitForFrame(page, "of page in makePage()")
         return page
     }
 
@@ -67,7 +67,10 @@ TestCase {
         const page = makePage(() => testSupport.freshStore('{"qada_counter.prayer_Fajr":2}'))
         verify(!bannerShown(page))
         mouseClick(find(page, "select_Fajr"))
+        // Written, and drawn since: a banner made on the write's answer would show.
         testSupport.flushStore()
+        verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":1') >= 0, testSupport.storeFileText())
+        waitForFrame(page, "after the press was written")
         verify(!bannerShown(page))
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QadaCounter
 
-TestCase {
+QadaTestCase {
     id: testCase
     name: "HomeScreen"
     when: windowShown
@@ -27,7 +27,7 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page)
         testSupport.flushStore()
-        waitForRendering(page)
+        waitForFrame(page, "of page in makePage()")
         return page
     }
 
@@ -137,7 +137,7 @@ TestCase {
                 compare(find(page, "count_" + name).text, data.count)
             compare(page.appState.daysRemainingText, data.count)
         } else {
-            wait(50)
+            waitForFrame(dialog.contentItem, "after a refused entry")
             verify(dialog.visible)
             compare(field.text, data.text)
             compare(find(page, "count_Isha").text, "7")
@@ -178,7 +178,7 @@ TestCase {
         testSupport.restartStore()
         const restarted = createTemporaryObject(pageComponent, testCase)
         testSupport.flushStore()
-        waitForRendering(restarted)
+        waitForFrame(restarted, "of restarted in test_restart_shows_the_saved_counts()")
         tryCompare(find(restarted, "count_Asr"), "text", "29")
         compare(find(restarted, "count_Fajr").text, "30")
         compare(restarted.appState.daysRemainingText, "30")
@@ -225,7 +225,7 @@ TestCase {
     function test_cards_wrap_onto_centred_rows() {
         const page = makePage()
         page.width = 420
-        waitForRendering(page)
+        waitForFrame(page, "of page in test_cards_wrap_onto_centred_rows()")
         const first = find(page, "prayerCard_Fajr")
         const last = find(page, "prayerCard_Isha")
         verify(last.mapToItem(page, 0, 0).y > first.mapToItem(page, 0, 0).y)

@@ -6,7 +6,7 @@ import "LayoutCheck.js" as LayoutCheck
 // What the home screen and its dialogs draw at the smallest window, the
 // default one and a large screen: every text has a size, is whole, lies over
 // no other text and can be brought into view.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "HomeLayout"
     when: windowShown
@@ -40,7 +40,7 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
         verify(window)
         testSupport.flushStore()
-        waitForRendering(window.contentItem)
+        waitForFrame(window.contentItem, "of window.contentItem in makeWindow()")
         compare(window.width, size[0])
         compare(window.height, size[1])
         return window
@@ -107,7 +107,7 @@ TestCase {
         mouseClick(find(window, "manualEntryButton"))
         const dialog = find(window, "manualEntryDialog")
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in test_manual_entry()")
         expectWellLaidOut(dialog.contentItem.parent, window, 4)
     }
 
@@ -115,7 +115,7 @@ TestCase {
         mouseClick(find(window, "viewAnalyticsButton"))
         const dialog = find(window, "prayerAnalyticsDialog")
         tryCompare(dialog, "opened", true)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in openStatistics()")
         return dialog
     }
 
@@ -148,7 +148,7 @@ TestCase {
         keyClick(Qt.Key_Space)
         const confirm = find(find(dialog.contentItem, "prayerAnalyticsWidget"), "clearAnalyticsDialog")
         tryCompare(confirm, "opened", true)
-        waitForRendering(confirm.contentItem)
+        waitForFrame(confirm.contentItem, "of confirm.contentItem in test_clear_confirmation()")
         expectWellLaidOut(confirm.contentItem.parent, window, 4)
         keyClick(Qt.Key_Escape)
         tryCompare(confirm, "visible", false)

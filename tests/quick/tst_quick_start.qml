@@ -4,7 +4,7 @@ import QadaCounter
 
 // The quick form on its own: what it shows for the typed input, and the
 // estimate it hands on.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "QuickStartForm"
     when: windowShown
@@ -38,7 +38,7 @@ TestCase {
     function makeForm() {
         const form = createTemporaryObject(formComponent, testCase)
         verify(form)
-        waitForRendering(form)
+        waitForFrame(form, "of form in makeForm()")
         return form
     }
 

@@ -9,7 +9,7 @@ import "ContrastCheck.js" as ContrastCheck
 // (size, whole, no text over another, reachable), where Tab goes (each
 // control that takes the focus is in view while it has it) and whether the
 // texts can be read against what is behind them.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "ScreenStates"
     when: windowShown
@@ -72,7 +72,7 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
         verify(window)
         testSupport.flushStore()
-        waitForRendering(window.contentItem)
+        waitForFrame(window.contentItem, "of window.contentItem in makeWindow()")
         compare([window.width, window.height], size)
         return window
     }
@@ -91,7 +91,7 @@ TestCase {
         mouseClick(find(window, buttonName))
         const popup = find(within || window, popupName)
         tryCompare(popup, "opened", true)
-        waitForRendering(popup.contentItem)
+        waitForFrame(popup.contentItem, "of popup.contentItem in openPopup()")
         return popup
     }
 
@@ -123,7 +123,7 @@ TestCase {
             keyClick(Qt.Key_Space)
             const confirm = find(find(stats, "prayerAnalyticsWidget"), "clearAnalyticsDialog")
             tryCompare(confirm, "opened", true)
-            waitForRendering(confirm.contentItem)
+            waitForFrame(confirm.contentItem, "of confirm.contentItem in bringUp()")
             return confirm
         }
 
@@ -134,13 +134,13 @@ TestCase {
             find(dialog, "numberFieldInput").text = "2"
             find(dialog, "unitBox").currentIndex = 1
             find(dialog, "paceFieldInput").text = "7"
-            waitForRendering(dialog.contentItem)
+            waitForFrame(dialog.contentItem, "of dialog.contentItem in bringUp()")
             if (state === "quick start filled")
                 return dialog
             // Below the fold on a small window: Tab's focus scrolls it into view.
             const calculate = find(dialog, "calculateQuickButton")
             calculate.forceActiveFocus(Qt.TabFocusReason)
-            waitForRendering(dialog.contentItem)
+            waitForFrame(dialog.contentItem, "of dialog.contentItem in bringUp()")
             mouseClick(calculate)
             const sheet = dialog.resultSheet
             verify(sheet)
@@ -149,10 +149,12 @@ TestCase {
                 const body = find(sheet, "sheetBody")
                 body.forceActiveFocus()
                 keyClick(Qt.Key_End)
-                verify(body.maxContentY > 0 || body.flickable.contentHeight <= body.flickable.height)
+                // On the smallest window the body overflows, so End has somewhere to go.
+                if (window.height <= 480)
+                    verify(body.maxContentY > 0, "the sheet's body scrolls on the smallest window")
                 compare(body.flickable.contentY, body.maxContentY)
             }
-            waitForRendering(sheet.contentItem)
+            waitForFrame(sheet.contentItem, "of sheet.contentItem in bringUp()")
             return sheet
         }
 
@@ -166,7 +168,7 @@ TestCase {
                 mouseClick(find(picker, "datePickerTitle"))
                 tryCompare(picker, "yearMode", true)
             }
-            waitForRendering(picker.contentItem)
+            waitForFrame(picker.contentItem, "of picker.contentItem in bringUp()")
             return picker
         }
         // Answers that bring out each step's longer texts.
@@ -176,7 +178,7 @@ TestCase {
         for (let at = 0; at < step; ++at)
             mouseClick(find(dialog, "nextButton"))
         compare(widget._currentStep, step)
-        waitForRendering(dialog.contentItem)
+        waitForFrame(dialog.contentItem, "of dialog.contentItem in bringUp()")
         return dialog
     }
 
@@ -184,39 +186,60 @@ TestCase {
         return state === "statistics without data" ? {} : testCase.withData
     }
 
-    function rows(states) {
-        const table = []
-        for (const s of states) {
-            for (const size of testCase.sizes)
-                table.push({ tag: s.state + " " + size.tag, state: s.state, size: size.size, least: s.least })
-        }
-        return table
+    // Each state at a size, with the checks that apply to it: the home
+    // screen's dialogs have their layout checked with the home screen, and
+    // the statistics and the clearing confirmation their contrast in
+    // tst_contrast. One test function per size, so that the sizes can run
+    // side by side.
+    function statesAt(sizeTag) {
+        const size = testCase.sizes.find(s => s.tag === sizeTag).size
+        return testCase.calculatorStates.concat(testCase.dialogStates).map(s => {
+            const calculator = testCase.calculatorStates.indexOf(s) >= 0
+            return { tag: s.state, state: s.state, size: size, least: s.least,
+                     layout: calculator, contrast: calculator || s.state === "manual entry" }
+        })
     }
 
-    // The home screen's dialogs have their layout checked with the home screen.
-    function test_layout_data() { return rows(testCase.calculatorStates) }
+    function test_minimum_size_data() { return statesAt("minimum") }
+    function test_minimum_size(data) { checkState(data) }
+    function test_default_size_data() { return statesAt("default") }
+    function test_default_size(data) { checkState(data) }
+    function test_large_size_data() { return statesAt("large") }
+    function test_large_size(data) { checkState(data) }
 
-    function test_layout(data) {
+    // One window per state and size: what is drawn, whether it can be read,
+    // then where Tab goes (last, as it moves the focus and scrolls).
+    function checkState(data) {
         const window = makeWindow(data.size, entriesFor(data.state))
         const popup = bringUp(data.state, window)
         const root = popup.contentItem.parent
+        if (data.layout)
+            expectWellLaidOut(root, window, data.least)
+        if (data.contrast)
+            expectReadable(root, window, data.least)
+        expectTabKeepsTheFocusInView(root, window)
+    }
+
+    // Every text has a size, is whole, lies over no other text and can be
+    // brought into view.
+    function expectWellLaidOut(root, window, least) {
         const seen = LayoutCheck.texts(root, { iconFamily: Theme.iconFont }).length
-        verify(seen >= data.least, "looked at " + seen + " texts")
+        verify(seen >= least, "looked at " + seen + " texts")
         const problems = LayoutCheck.check(root, window.contentItem, { iconFamily: Theme.iconFont })
+        verify(problems.length === 0, "\n" + problems.join("\n"))
+    }
+
+    function expectReadable(root, window, least) {
+        const seen = ContrastCheck.count(root, Theme.iconFont)
+        verify(seen >= least, "looked at " + seen + " texts for contrast")
+        const problems = ContrastCheck.check(root, window.color, Theme.iconFont)
         verify(problems.length === 0, "\n" + problems.join("\n"))
     }
 
     // Forward and backward through every stop Tab reaches from where the
     // state starts: each focused control is in view while it has the focus,
     // and the focus stays on the popup on top.
-    function test_tab_keeps_the_focus_in_view_data() {
-        return rows(testCase.calculatorStates.concat(testCase.dialogStates))
-    }
-
-    function test_tab_keeps_the_focus_in_view(data) {
-        const window = makeWindow(data.size, entriesFor(data.state))
-        const popup = bringUp(data.state, window)
-        const root = popup.contentItem.parent
+    function expectTabKeepsTheFocusInView(root, window) {
         const problems = []
         const visited = []
         for (const key of [Qt.Key_Tab, Qt.Key_Backtab]) {
@@ -241,21 +264,6 @@ TestCase {
             }
         }
         verify(visited.length >= 2, "Tab reached " + visited.length + " controls")
-        verify(problems.length === 0, "\n" + problems.join("\n"))
-    }
-
-    // The statistics and the clearing confirmation have theirs in tst_contrast.
-    function test_contrast_data() {
-        return rows(testCase.calculatorStates.concat([testCase.dialogStates[0]]))
-    }
-
-    function test_contrast(data) {
-        const window = makeWindow(data.size, entriesFor(data.state))
-        const popup = bringUp(data.state, window)
-        const root = popup.contentItem.parent
-        const seen = ContrastCheck.count(root, Theme.iconFont)
-        verify(seen >= data.least, "looked at " + seen + " texts")
-        const problems = ContrastCheck.check(root, window.color, Theme.iconFont)
         verify(problems.length === 0, "\n" + problems.join("\n"))
     }
 }

@@ -5,7 +5,7 @@ import "ContrastCheck.js" as ContrastCheck
 
 // Theme, Icon, FilterChip, FilledButton, ThinScrollBar, BottomSheet,
 // Snackbar/SnackbarHost and the layout pieces.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "UiPieces"
     width: 480
@@ -331,7 +331,7 @@ TestCase {
         const host = createTemporaryObject(scrollComponent, testCase)
         const bar = host.bar
         const view = host.view
-        waitForRendering(host)
+        waitForFrame(host, "of host in test_scrollBarDragsAndPages()")
         verify(bar.visible, "shown when the content is taller than the view")
         compare(bar.opacity, 0, "hidden while the view rests")
         const handle = bar.children[0]
@@ -464,16 +464,19 @@ TestCase {
     }
 
     function test_snackbarReplacesThenHides() {
-        const host = createTemporaryObject(hostComponent, testCase, { timeout: 1000 })
+        // A message's lifetime is what is tested, so the waits are real time;
+        // 30 % of the lifetime is the margin a loaded machine may overshoot by.
+        const lifetime = 2000
+        const host = createTemporaryObject(hostComponent, testCase, { timeout: lifetime })
         Snackbar.show("First")
         tryCompare(host, "opened", true)
-        wait(700)
+        wait(lifetime * 0.7)
         Snackbar.show("Second")
         compare(part(host, "snackbarText").text, "Second")
         // Past the first message's time: the second one restarted the timer.
-        wait(700)
-        verify(host.visible)
-        tryCompare(host, "visible", false, 3000)
+        wait(lifetime * 0.7)
+        verify(host.visible, "the second message outlives the first one's time")
+        tryCompare(host, "visible", false, lifetime * 2)
     }
 
     function test_snackbarAboveModalPopups_data() {

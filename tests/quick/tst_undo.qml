@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QadaCounter
 
 // Every change of the counts or the history offers "Undo" in its message.
-TestCase {
+QadaTestCase {
     id: testCase
     name: "Undo"
     when: windowShown
@@ -38,7 +38,7 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         verify(screen)
         testSupport.flushStore()
-        waitForRendering(screen)
+        waitForFrame(screen, "of screen in makeScreen()")
         return screen
     }
 
