@@ -62,7 +62,7 @@ set(QADA_QML_FILES
 set(QADA_QT_SOURCES
   main/format.cpp main/format.h
   ui/icon_font.cpp ui/icon_font.h
-  qada_calculator/models/qada_estimate_value.cpp qada_calculator/models/qada_estimate_value.h
+  qada_calculator/services/qada_estimate_value.cpp qada_calculator/services/qada_estimate_value.h
   qada_calculator/services/qada_calculator_service.cpp qada_calculator/services/qada_calculator_service.h
   qada_calculator/services/prayer_palette.cpp qada_calculator/services/prayer_palette.h
   qada_calculator/services/quick_start_form.cpp qada_calculator/services/quick_start_form.h
