@@ -54,6 +54,7 @@ TestCase {
     ]
     readonly property var dialogStates: [
         { state: "manual entry", least: 4 },
+        { state: "prayer count", least: 4 },
         { state: "statistics without data", least: 30 },
         { state: "statistics with data", least: 30 },
         { state: "clear confirmation", least: 4 },
@@ -113,6 +114,14 @@ TestCase {
             const entry = openPopup(window, "manualEntryButton", "manualEntryDialog")
             find(entry, "daysFieldInput").text = "40"
             return entry
+        }
+        if (state === "prayer count") {
+            mouseClick(find(window, "edit_Maghrib"))
+            const count = find(window, "prayerCountDialog")
+            tryCompare(count, "opened", true)
+            window.update()
+            verify(waitForRendering(count.contentItem, 5000), "frame after opening the count dialog")
+            return count
         }
         if (state.startsWith("statistics") || state === "clear confirmation") {
             const stats = openPopup(window, "viewAnalyticsButton", "prayerAnalyticsDialog")
@@ -246,7 +255,7 @@ TestCase {
 
     // The statistics and the clearing confirmation have theirs in tst_contrast.
     function test_contrast_data() {
-        return rows(testCase.calculatorStates.concat([testCase.dialogStates[0]]))
+        return rows(testCase.calculatorStates.concat(testCase.dialogStates.slice(0, 2)))
     }
 
     function test_contrast(data) {
