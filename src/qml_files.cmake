@@ -39,10 +39,13 @@ set(QADA_QML_FILES
   qada_calculator/widgets/QadaCalculatorDialog.qml
   qada_calculator/widgets/QadaEstimateSheet.qml
   qada_calculator/widgets/QuickStartWidget.qml
+  qada_calculator/widgets/ReviewCountRow.qml
   main/CountToolTip.qml
   main/DataFileBanner.qml
   main/Main.qml
+  main/CardEditButton.qml
   main/ManualEntryDialog.qml
+  main/PrayerCountDialog.qml
   main/MyHomePage.qml
   main/PrayerCard.qml
   prayer_analytics/ClearAnalyticsDialog.qml

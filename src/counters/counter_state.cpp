@@ -88,6 +88,16 @@ void CounterState::setDaysRemaining(std::int64_t days)
     m_notify();
 }
 
+bool CounterState::setPrayerCount(const std::string &name, std::int64_t count)
+{
+    if (!m_prayerCounts.find(name))
+        return false;
+    m_prayerCounts.set(name, count);
+    savePreferences();
+    m_notify();
+    return true;
+}
+
 void CounterState::applyQadaEstimate(const QadaEstimate &estimate)
 {
     m_prayerCounts = estimate.prayerCounts;

@@ -32,6 +32,9 @@ public:
     // unless the count is already 0 or below. Returns whether anything changed.
     bool markPrayerDone(const std::string &name, const std::function<void(const std::string &)> &record);
     void setDaysRemaining(std::int64_t days);
+    // One prayer's count set by hand; the others and the days figure stay.
+    // Returns false, changing nothing, for a name that has no count.
+    bool setPrayerCount(const std::string &name, std::int64_t count);
     void applyQadaEstimate(const QadaEstimate &estimate);
 
     // What an undo puts back: the days figure and the counts.

@@ -23,20 +23,26 @@ Rectangle {
     // they load in the background (_warmDialogs), so the first opening stays
     // quick as well.
     readonly property url _manualEntryUrl: Qt.resolvedUrl("ManualEntryDialog.qml")
+    readonly property url _prayerCountUrl: Qt.resolvedUrl("PrayerCountDialog.qml")
     readonly property url _calculatorUrl: Qt.resolvedUrl("../qada_calculator/widgets/QadaCalculatorDialog.qml")
     readonly property url _analyticsUrl: Qt.resolvedUrl("../prayer_analytics/PrayerAnalyticsDialog.qml")
     property Component _manualEntryComponent: null
+    property Component _prayerCountComponent: null
     property Component _calculatorComponent: null
     property Component _analyticsComponent: null
     property bool _warmStarted: false
     // The manual entry dialog, made on first use and kept: the typed text
     // stays for the next opening.
     property QtObject _manualEntry: null
+    // The one dialog of the cards' own counts, made on first use.
+    property QtObject _prayerCount: null
 
     function _warmDialogs() {
         page._warmStarted = true
         if (!page._manualEntryComponent)
             page._manualEntryComponent = Qt.createComponent(page._manualEntryUrl, Component.Asynchronous, page)
+        if (!page._prayerCountComponent)
+            page._prayerCountComponent = Qt.createComponent(page._prayerCountUrl, Component.Asynchronous, page)
         if (!page._calculatorComponent)
             page._calculatorComponent = Qt.createComponent(page._calculatorUrl, Component.Asynchronous, page)
         if (!page._analyticsComponent)
@@ -50,6 +56,16 @@ Rectangle {
         }
         page._manualEntry.open()
         return page._manualEntry
+    }
+
+    // One card's count by hand: the dialog opens with the count in its field.
+    function _showPrayerCountInput(name) {
+        if (!page._prayerCount) {
+            page._prayerCountComponent = page._readyComponent(page._prayerCountComponent, page._prayerCountUrl)
+            page._prayerCount = page._prayerCountComponent.createObject(page, { appState: page.appState })
+        }
+        page._prayerCount.openFor(name)
+        return page._prayerCount
     }
 
     // The component at `url`, waiting for a background load that has not
@@ -251,6 +267,7 @@ Rectangle {
                         countText: page.appState.countTexts[index]
                         selectable: page.appState.markable[index]
                         onSelected: page.appState.markPrayerDone(modelData, page.analyticsService)
+                        onEditRequested: page._showPrayerCountInput(modelData)
                     }
                 }
             }

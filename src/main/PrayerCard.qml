@@ -1,8 +1,9 @@
 import QtQuick
 import QadaCounter
 
-// One prayer: its name and remaining count on a fixed-size card, and under it
-// the button that marks one made-up prayer done.
+// One prayer: its name and remaining count on a fixed-size card with a small
+// button in its corner that sets the count, and under it the button that
+// marks one made-up prayer done.
 Column {
     id: card
 
@@ -11,6 +12,8 @@ Column {
     required property bool selectable
 
     signal selected()
+    // The corner button: the count is to be set by hand.
+    signal editRequested()
 
     objectName: "prayerCard_" + card.prayerName
     spacing: 8
@@ -23,12 +26,16 @@ Column {
         radius: 12
         color: Theme.surfaceContainerHigh
 
+        // A little below the centre, so that the name (even "Maghrib",
+        // 65 px wide) passes under and beside the corner button.
         Column {
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: 3
             width: parent.width - 16
             spacing: 4
 
             Text {
+                objectName: "name_" + card.prayerName
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
@@ -78,6 +85,17 @@ Column {
                 }
             }
         }
+
+        CardEditButton {
+            id: editButton
+            objectName: "edit_" + card.prayerName
+            x: parent.width - width - 2
+            y: 2
+            width: 24
+            height: 24
+            text: "Edit " + card.prayerName + " count"
+            onClicked: card.editRequested()
+        }
     }
 
     FilledButton {
@@ -98,7 +116,10 @@ Column {
             // would drop the keyboard focus: it moves on to the next control
             // that takes it (the next card's button, or round to the first
             // action of the screen).
-            const next = button.activeFocus ? button.nextItemInFocusChain(true) : null
+            let next = button.activeFocus ? button.nextItemInFocusChain(true) : null
+            // Past the corner buttons: on to a card's own "Select".
+            for (let i = 0; i < 20 && next && next.objectName.startsWith("edit_"); ++i)
+                next = next.nextItemInFocusChain(true)
             card.selected()
             if (next && !button.enabled && next !== button)
                 next.forceActiveFocus(Qt.TabFocusReason)

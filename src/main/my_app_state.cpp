@@ -125,6 +125,24 @@ void MyAppState::setDaysRemaining(qint64 days)
     emit actionDone(QStringLiteral("All prayers set to ") + QString::number(days));
 }
 
+bool MyAppState::setPrayerCountFromText(const QString &name, const QString &text)
+{
+    const auto count = qc::parseInteger(text.toStdString());
+    if (!count || *count <= 0)
+        return false;
+    return setPrayerCount(name, *count);
+}
+
+bool MyAppState::setPrayerCount(const QString &name, qint64 count)
+{
+    auto record = qc::UndoRecord::beforeCounters(*m_store, m_core, nullptr);
+    if (!m_core.setPrayerCount(name.toStdString(), count))
+        return false;
+    keepUndo(std::move(record), nullptr);
+    emit actionDone(name + QStringLiteral(" set to ") + QString::number(count));
+    return true;
+}
+
 void MyAppState::applyQadaEstimate(const QadaEstimateValue &estimate)
 {
     const qc::QadaEstimate *e = estimate.get();

@@ -52,6 +52,10 @@ public:
     // The manual entry: sets every count when the text is a whole number above 0.
     Q_INVOKABLE bool setDaysRemainingFromText(const QString &text);
     Q_INVOKABLE void applyQadaEstimate(const QadaEstimateValue &estimate);
+    // A card's own entry: sets that prayer's count when the text is a whole
+    // number above 0, read as the manual entry reads it. Records no completion.
+    Q_INVOKABLE bool setPrayerCountFromText(const QString &name, const QString &text);
+    bool setPrayerCount(const QString &name, qint64 count);
     void setDaysRemaining(qint64 days);
 
     bool canUndo() const { return m_undo.has_value(); }
@@ -67,7 +71,7 @@ signals:
     void undoChanged();
     // After a press or a manual entry: the message that offers its undo
     // ("Fajr marked done", "Fajr marked done ×3" for a run of presses of one
-    // prayer while the message shows, "All prayers set to 40").
+    // prayer while the message shows, "All prayers set to 40", "Fajr set to 120").
     void actionDone(const QString &message);
 
 private:

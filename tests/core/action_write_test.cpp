@@ -69,6 +69,11 @@ TEST(OneWritePerAction, EachActionIsOneReplacementWithTheWholeResult)
          },
          R"({"qada_counter.daysRemaining":13,"qada_counter.prayer_Fajr":10,"qada_counter.prayer_Dhuhr":10,)"
          R"("qada_counter.prayer_Asr":10,"qada_counter.prayer_Maghrib":10,"qada_counter.prayer_Isha":10})"},
+        // One prayer set by hand: the days figure and the other four stay, and
+        // no history entry is written.
+        {"one prayer set", [](App &app) { EXPECT_TRUE(app.counters.setPrayerCount("Maghrib", 120)); },
+         R"({"qada_counter.daysRemaining":3,"qada_counter.prayer_Fajr":3,"qada_counter.prayer_Dhuhr":3,)"
+         R"("qada_counter.prayer_Asr":3,"qada_counter.prayer_Maghrib":120,"qada_counter.prayer_Isha":3})"},
         {"clear", [](App &app) { app.analytics.clearAllData(); }, kSeeded},
     };
     for (const auto &c : cases) {

@@ -109,6 +109,35 @@ TEST(CounterState, SettingByHandWritesTheDaysThenEveryPrayer)
     EXPECT_EQ(restarted->daysRemaining(), 30);
 }
 
+TEST(CounterState, SettingOnePrayerKeepsTheOthersAndTheDays)
+{
+    TempFolder tmp;
+    test::writeText(tmp.path() / "preferences.json",
+                    R"({"qada_counter.daysRemaining":9,"qada_counter.prayer_Fajr":9,"qada_counter.prayer_Asr":4})");
+    CounterFixture f(tmp.path());
+    auto state = f.makeState();
+
+    EXPECT_TRUE(state->setPrayerCount("Fajr", 120));
+    EXPECT_EQ(f.notifications, 2); // at once, before anything reached the disk
+    EXPECT_EQ(state->prayerCounts(),
+              (PrayerCountMap{{"Fajr", 120}, {"Dhuhr", 0}, {"Asr", 4}, {"Maghrib", 0}, {"Isha", 0}}));
+    EXPECT_EQ(state->daysRemaining(), 9);
+
+    // A name without a count changes nothing and writes nothing.
+    EXPECT_FALSE(state->setPrayerCount("Tahajjud", 5));
+    EXPECT_EQ(f.notifications, 2);
+    EXPECT_EQ(state->prayerCounts().size(), 5u);
+
+    f.h.settle();
+    EXPECT_EQ(test::readText(f.h.file()),
+              R"({"qada_counter.daysRemaining":9,"qada_counter.prayer_Fajr":120,"qada_counter.prayer_Asr":4,)"
+              R"("qada_counter.prayer_Dhuhr":0,"qada_counter.prayer_Maghrib":0,"qada_counter.prayer_Isha":0})");
+    f.h.store = f.h.open();
+    auto restarted = f.makeState();
+    EXPECT_EQ(restarted->countOf("Fajr"), 120);
+    EXPECT_EQ(restarted->countOf("Asr"), 4);
+}
+
 TEST(CounterState, TheLargestCountSurvivesARestartExactly)
 {
     TempFolder tmp;

@@ -178,14 +178,15 @@ TEST(EstimationRules, AdvancedEstimateCarriesTheAnswersInItsMetadata)
     const Instant now = fromLocal({2025, 12, 14, 10, 0, 0, 250125});
     const QadaEstimate e = calculateAdvanced(c, 5, now);
 
-    // 366 days, 53 weeks; 2020 is listed twice and 2019 lies outside.
-    const PrayerCountMap expected{{"Fajr", 306}, {"Dhuhr", 242}, {"Asr", 306}, {"Maghrib", 253}, {"Isha", 306}};
+    // 366 days, 53 weeks; 2020 is listed twice and 2019 lies outside. Dhuhr:
+    // 366 - 3 x 53 - 42 - 60; Maghrib, prayed every day, is floored at 0.
+    const PrayerCountMap expected{{"Fajr", 306}, {"Dhuhr", 105}, {"Asr", 306}, {"Maghrib", 0}, {"Isha", 306}};
     EXPECT_EQ(e.prayerCounts, expected);
     EXPECT_EQ(e.prayerCounts, c.calculateAllMissedPrayers());
-    EXPECT_EQ(e.totalPrayers(), 1413);
+    EXPECT_EQ(e.totalPrayers(), 1023);
     EXPECT_EQ(e.dailyPace, 5);
     EXPECT_EQ(e.calculationMethod, "advanced");
-    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), "2026-09-23T10:00:00.250125"); // 282.6 rounded up
+    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), "2026-07-07T10:00:00.250125"); // 204.6 rounded up
     EXPECT_EQ(e.metadata.dump(),
               R"({"inconsistencyPeriod":"2020-01-01T00:00:00.000 to 2020-12-31T00:00:00.000","totalDays":366,)"
               R"("attendedJumuah":true,"consistentRamadanYears":[2020,2019,2020],)"

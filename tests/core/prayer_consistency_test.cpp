@@ -104,6 +104,65 @@ TEST(PrayerConsistency, APeriodAcrossDaylightSavingKeepsEveryDay)
     EXPECT_EQ(p.calculateAllMissedPrayers(), expected);
 }
 
+// The weekly answer takes w days off each week of the period (w x weeks), then
+// the Friday prayer and the Ramadans; the result never goes below 0.
+TEST(PrayerConsistency, DeductionsByPeriodAnswerFridayAndRamadan)
+{
+    struct Case {
+        std::int64_t days; // from 2020-01-01 for 366 days, from 2021-01-10 otherwise
+        std::int64_t perWeek;
+        bool jumuah;
+        bool ramadan; // the period's own year listed
+        std::int64_t fajr;
+        std::int64_t dhuhr;
+    };
+    const Case cases[] = {
+        // 366 days, 53 weeks; Friday: 53 x 0.8 = 42.4 -> 42.
+        {366, 0, false, false, 366, 366},
+        {366, 3, false, false, 207, 207},   // 366 - 159
+        {366, 7, false, false, 0, 0},       // 366 - 371, floored
+        {366, 0, true, false, 366, 324},
+        {366, 3, true, false, 207, 165},
+        {366, 0, false, true, 336, 336},
+        {366, 3, true, true, 177, 135},     // 366 - 159 - 42 - 30
+        {366, 7, true, true, 0, 0},
+        // 1 day, 1 week; Friday: 0.8 -> 1.
+        {1, 0, false, false, 1, 1},
+        {1, 0, true, false, 1, 0},
+        {1, 3, false, false, 0, 0},
+        {1, 7, true, false, 0, 0},
+        {1, 0, false, true, 0, 0},
+        // 7 days, 1 week.
+        {7, 0, false, false, 7, 7},
+        {7, 3, false, false, 4, 4},
+        {7, 3, true, false, 4, 3},
+        {7, 7, false, false, 0, 0},
+        {7, 0, true, true, 0, 0},
+        // 8 days, 2 weeks; Friday: 1.6 -> 2.
+        {8, 0, false, false, 8, 8},
+        {8, 0, true, false, 8, 6},
+        {8, 3, false, false, 2, 2},
+        {8, 3, true, false, 2, 0},
+        {8, 7, false, false, 0, 0},
+        {8, 3, false, true, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.days) + " days, w=" + std::to_string(c.perWeek) + (c.jumuah ? ", Friday" : "")
+                     + (c.ramadan ? ", Ramadan" : ""));
+        PrayerConsistency p = c.days == 366 ? year2020() : periodOfDays(c.days);
+        ASSERT_EQ(p.totalDays(), c.days);
+        p.averageWeeklyPrayers = {{"Fajr", c.perWeek}, {"Dhuhr", c.perWeek}};
+        p.attendedJumuah = c.jumuah;
+        if (c.ramadan)
+            p.consistentRamadanYears = {toLocal(p.startDate).year};
+        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), c.fajr);
+        EXPECT_EQ(p.calculateMissedPrayers("Dhuhr"), c.dhuhr);
+        // Before the floor at 0 the deductions are taken in full.
+        const std::int64_t weeks = p.totalWeeks();
+        EXPECT_EQ(p.deductedCount("Fajr"), c.days - c.perWeek * weeks - (c.ramadan ? 30 : 0));
+    }
+}
+
 TEST(PrayerConsistency, DeductionsOfTheWholeOf2020)
 {
     // 366 days, 53 weeks.
@@ -119,15 +178,15 @@ TEST(PrayerConsistency, DeductionsOfTheWholeOf2020)
         {"Dhuhr", 0, false, {}, 366},
         {"Dhuhr", 0, true, {}, 324},            // 53 * 0.8 = 42.4 -> 42
         {"Asr", 0, true, {}, 366},              // the Friday prayer stands in for Dhuhr only
-        {"Maghrib", 7, false, {}, 313},         // 7 * 53 / 7 = 53
-        {"Isha", 3, false, {}, 344},            // 159 / 7 = 22, truncated
-        {"Isha", 1, false, {}, 359},            // 53 / 7 = 7
+        {"Maghrib", 7, false, {}, 0},           // 7 * 53 = 371 > 366
+        {"Isha", 3, false, {}, 207},            // 3 * 53 = 159
+        {"Isha", 1, false, {}, 313},            // 53
         {"Fajr", 0, false, {2020}, 336},
-        {"Dhuhr", 3, true, {2020}, 272},        // 366 - 22 - 42 - 30
+        {"Dhuhr", 3, true, {2020}, 135},        // 366 - 159 - 42 - 30
         {"Asr", 0, false, {2019, 2021}, 366},   // outside the period
         {"Asr", 0, false, {2020, 2020}, 306},   // listed twice, taken twice
         {"Asr", 0, false, {2021, 2020, 1999}, 336},
-        {"Isha", 7, true, {2020}, 283},         // the Friday deduction is not for Isha
+        {"Isha", 6, true, {2020}, 18},          // 366 - 318 - 30; the Friday deduction is not for Isha
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " w=" + std::to_string(c.perWeek) + (c.jumuah ? " jumuah" : ""));
@@ -217,6 +276,44 @@ TEST(PrayerConsistency, AdjustmentComesAfterTheDeductionsAndBeforeTheClamp)
     }
 }
 
+// A count refined by hand is kept as the difference from what the answers
+// give, so the count moves with a later change of the answers.
+TEST(PrayerConsistency, AdjustmentToReachACountIsTheDifferenceFromTheDeductions)
+{
+    struct Case {
+        const char *what;
+        std::int64_t perWeek;
+        std::vector<std::int64_t> ramadan;
+        std::int64_t count;
+        std::int64_t adjustment;
+        std::int64_t laterPerWeek; // the answer changed afterwards
+        std::int64_t laterCount;
+    };
+    const Case cases[] = {
+        {"lowered", 0, {}, 300, -66, 3, 141},           // 366 -> 300; then 207 - 66
+        {"raised", 3, {}, 250, 43, 0, 409},             // 207 -> 250; then 366 + 43
+        {"the rules' own figure", 3, {}, 207, 0, 1, 313},
+        {"set to 0", 0, {}, 0, -366, 0, 0},
+        // Every day prayed: 366 - 371 = -5 before the floor, shown as 0.
+        {"raised from a floored 0", 7, {}, 10, 15, 6, 63},  // 366 - 318 + 15
+        {"floored by the answers again", 0, {}, 100, -266, 7, 0},
+        {"with a Ramadan", 0, {2020}, 400, 64, 0, 400},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p = year2020();
+        p.averageWeeklyPrayers.set("Asr", c.perWeek);
+        p.consistentRamadanYears = c.ramadan;
+        const std::int64_t adjustment = p.adjustmentToReach("Asr", c.count);
+        EXPECT_EQ(adjustment, c.adjustment);
+        p.manualAdjustments.set("Asr", adjustment);
+        EXPECT_EQ(p.calculateMissedPrayers("Asr"), c.count);
+        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), 366 - 30 * std::ssize(c.ramadan)); // the others untouched
+        p.averageWeeklyPrayers.set("Asr", c.laterPerWeek);
+        EXPECT_EQ(p.calculateMissedPrayers("Asr"), c.laterCount);
+    }
+}
+
 TEST(PrayerConsistency, AllMissedPrayersAreTheFiveNamesInOrder)
 {
     struct Case {
@@ -228,10 +325,13 @@ TEST(PrayerConsistency, AllMissedPrayersAreTheFiveNamesInOrder)
         {"no answers", {}, {{"Fajr", 366}, {"Dhuhr", 324}, {"Asr", 366}, {"Maghrib", 366}, {"Isha", 366}}},
         {"fewer, in another order, with a stranger",
          {{"Isha", 7}, {"Tahajjud", 7}, {"Fajr", 3}},
-         {{"Fajr", 344}, {"Dhuhr", 324}, {"Asr", 366}, {"Maghrib", 366}, {"Isha", 313}}},
+         {{"Fajr", 207}, {"Dhuhr", 324}, {"Asr", 366}, {"Maghrib", 366}, {"Isha", 0}}},
         {"every day",
          {{"Fajr", 7}, {"Dhuhr", 7}, {"Asr", 7}, {"Maghrib", 7}, {"Isha", 7}},
-         {{"Fajr", 313}, {"Dhuhr", 271}, {"Asr", 313}, {"Maghrib", 313}, {"Isha", 313}}},
+         {{"Fajr", 0}, {"Dhuhr", 0}, {"Asr", 0}, {"Maghrib", 0}, {"Isha", 0}}},
+        {"six days a week",
+         {{"Fajr", 6}, {"Dhuhr", 6}, {"Asr", 6}, {"Maghrib", 6}, {"Isha", 6}},
+         {{"Fajr", 48}, {"Dhuhr", 6}, {"Asr", 48}, {"Maghrib", 48}, {"Isha", 48}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,11 +361,11 @@ TEST(PrayerConsistency, ExtremeValuesSaturateInsteadOfOverflowing)
     };
     const Case cases[] = {
         {"huge weekly answer", wide, kMax, 0, {}, 0},
-        // The product saturates at the lower limit before it is divided.
-        {"hugely negative weekly answer", wide, kMin, 0, {}, days - kMin / 7},
+        // The product saturates at the lower limit, and so does taking it off.
+        {"hugely negative weekly answer", wide, kMin, 0, {}, kMax},
         {"huge adjustment", wide, 0, kMax, {}, kMax},
         {"hugely negative adjustment", wide, 0, kMin, {}, 0},
-        {"huge adjustment on a reversed period", periodOfDays(-100), 7, kMax, {}, kMax - 100 + 14},
+        {"huge adjustment on a reversed period", periodOfDays(-100), 7, kMax, {}, kMax - 100 + 98},
         {"years at the limits", wide, 0, 0, {kMin, kMax, 5000}, days - 30},
     };
     for (const auto &c : cases) {

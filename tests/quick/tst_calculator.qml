@@ -145,10 +145,10 @@ QadaTestCase {
               target: "14/12/2026", methodText: "Quick Start (Simple estimation)",
               calculated: "Calculated: 2025-12-14 10:00:00" },
             // 2020 in full, Friday prayer attended, Asr on 3 days and Isha on 7 days
-            // a week, Ramadan 2020 kept.
+            // a week, Ramadan 2020 kept: Asr 366 - 159 - 30, Isha floored at 0.
             { tag: "advanced", source: "questionnaire", names: ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"],
-              counts: ["336", "294", "314", "336", "283"], total: "1563", pace: "10", days: "157",
-              target: "20/5/2026", methodText: "Advanced Estimator (Detailed calculation)",
+              counts: ["336", "294", "177", "336", "0"], total: "1143", pace: "10", days: "115",
+              target: "8/4/2026", methodText: "Advanced Estimator (Detailed calculation)",
               calculated: "Calculated: 2025-12-14 10:00:00" },
             // Every count clamped to 0: the target is the moment of calculation.
             { tag: "advanced, nothing missed", source: "questionnaire, nothing missed", names: ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"],

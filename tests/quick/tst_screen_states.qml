@@ -54,6 +54,7 @@ QadaTestCase {
     ]
     readonly property var dialogStates: [
         { state: "manual entry", least: 4 },
+        { state: "prayer count", least: 4 },
         { state: "statistics without data", least: 30 },
         { state: "statistics with data", least: 30 },
         { state: "clear confirmation", least: 4 },
@@ -113,6 +114,13 @@ QadaTestCase {
             const entry = openPopup(window, "manualEntryButton", "manualEntryDialog")
             find(entry, "daysFieldInput").text = "40"
             return entry
+        }
+        if (state === "prayer count") {
+            mouseClick(find(window, "edit_Maghrib"))
+            const count = find(window, "prayerCountDialog")
+            tryCompare(count, "opened", true)
+            waitForFrame(count.contentItem, "after opening the count dialog")
+            return count
         }
         if (state.startsWith("statistics") || state === "clear confirmation") {
             const stats = openPopup(window, "viewAnalyticsButton", "prayerAnalyticsDialog")
@@ -196,7 +204,7 @@ QadaTestCase {
         return testCase.calculatorStates.concat(testCase.dialogStates).map(s => {
             const calculator = testCase.calculatorStates.indexOf(s) >= 0
             return { tag: s.state, state: s.state, size: size, least: s.least,
-                     layout: calculator, contrast: calculator || s.state === "manual entry" }
+                     layout: calculator, contrast: calculator || s.state === "manual entry" || s.state === "prayer count" }
         })
     }
 

@@ -7,9 +7,9 @@ QtObject {
     // large size: "<state>-min", "<state>-default", "<state>-large".
     readonly property var states: ["home", "manual-entry", "calculator-quick", "calculator-quick-filled",
         "calculator-result", "calculator-result-end", "advanced-step1", "advanced-step2", "advanced-step3",
-        "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-picker", "advanced-picker-years",
+        "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-step5-refined", "advanced-picker", "advanced-picker-years",
         "analytics", "analytics-estimates", "analytics-monthly", "analytics-empty", "analytics-clear",
-        "analytics-picker"]
+        "analytics-picker", "prayer-count"]
     readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
                                     "large": Qt.size(1920, 1080) })
     readonly property var names: {
@@ -65,6 +65,19 @@ QtObject {
                 widget._toggleYear(2023, true)
                 widget._currentStep = 4
             }
+            if (name === "advanced-step5-refined") {
+                // Fajr typed as 120, Isha one more than the rules give; the
+                // rows brought into view.
+                widget._refineCount(0, "120", 0)
+                widget._refineCount(4, widget.service.reviewSummary(widget._startDate, widget._endDate,
+                    widget._attendedJumuah, widget._averageWeeklyPrayers, widget._consistentRamadanYears,
+                    widget._dailyPace, widget._manualAdjustments).countTexts[4], 1)
+                const scroll = tools.find(window, "advancedScroll")
+                window.frameSwapped.connect(() => {
+                    const reset = tools.find(window, "reviewReset")
+                    scroll.scrollTo(reset.mapToItem(scroll.flickable.contentItem, 0, 0).y - 8)
+                })
+            }
             if (name === "advanced-step5-end") {
                 const scroll = tools.find(window, "advancedScroll")
                 window.frameSwapped.connect(() => scroll.scrollTo(scroll.maxContentY))
@@ -118,6 +131,8 @@ QtObject {
             tools.find(window, "clearAnalyticsButton").clicked()
         if (name === "analytics-picker")
             tools.find(window, "monthPickerButton").clicked()
+        if (name === "prayer-count")
+            tools.find(window, "edit_Fajr").clicked()
         if (name === "manual-entry") {
             tools.find(window, "manualEntryButton").clicked()
             tools.find(window, "daysFieldInput").text = "40"

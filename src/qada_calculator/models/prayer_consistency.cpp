@@ -25,15 +25,15 @@ std::int64_t PrayerConsistency::totalYears() const
     return roundHalfAwayFromZero(static_cast<double>(totalDays()) / 365.25);
 }
 
-std::int64_t PrayerConsistency::calculateMissedPrayers(const std::string &name) const
+std::int64_t PrayerConsistency::deductedCount(const std::string &name) const
 {
     const std::int64_t weeks = totalWeeks();
     std::int64_t missed = totalDays();
 
-    // Days of each week on which the prayer was still prayed. The product is
-    // divided before it is subtracted, truncating toward zero.
+    // The days on which the prayer was still prayed: that many days of every
+    // week of the period. "Every day" (7) takes off the whole period.
     const std::int64_t perWeek = averageWeeklyPrayers.valueOr(name, 0);
-    missed = saturatingSub(missed, saturatingMul(perWeek, weeks) / 7);
+    missed = saturatingSub(missed, saturatingMul(perWeek, weeks));
 
     // The Friday prayer stands in for Dhuhr on most Fridays.
     if (attendedJumuah && name == "Dhuhr")
@@ -47,10 +47,20 @@ std::int64_t PrayerConsistency::calculateMissedPrayers(const std::string &name) 
             missed = saturatingSub(missed, kRamadanDays);
     }
 
+    return missed;
+}
+
+std::int64_t PrayerConsistency::calculateMissedPrayers(const std::string &name) const
+{
+    std::int64_t missed = deductedCount(name);
     if (const std::int64_t *adjustment = manualAdjustments.find(name))
         missed = saturatingAdd(missed, *adjustment);
-
     return missed < 0 ? 0 : missed;
+}
+
+std::int64_t PrayerConsistency::adjustmentToReach(const std::string &name, std::int64_t count) const
+{
+    return saturatingSub(count, deductedCount(name));
 }
 
 PrayerCountMap PrayerConsistency::calculateAllMissedPrayers() const

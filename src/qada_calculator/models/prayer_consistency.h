@@ -31,8 +31,17 @@ struct PrayerConsistency {
     // totalDays / 365.25, rounded to the nearest whole number, halves away from zero.
     std::int64_t totalYears() const;
 
-    // The missed prayers of one prayer, never negative.
+    // The missed prayers of one prayer, never negative: deductedCount plus the
+    // prayer's manual adjustment, 0 when that is below 0.
     std::int64_t calculateMissedPrayers(const std::string &name) const;
+    // The period's days less every deduction the answers make (the prayed
+    // days, the Friday prayer, the Ramadans), before the manual adjustment and
+    // before the floor at 0: it may be negative.
+    std::int64_t deductedCount(const std::string &name) const;
+    // The manual adjustment under which the prayer's missed count is `count`
+    // (0 or more): the difference from deductedCount. It stays a difference
+    // when the answers change afterwards.
+    std::int64_t adjustmentToReach(const std::string &name, std::int64_t count) const;
     // The five prayers in their fixed order, whatever the maps list.
     PrayerCountMap calculateAllMissedPrayers() const;
 };

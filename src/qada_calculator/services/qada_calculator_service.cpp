@@ -58,11 +58,13 @@ QadaEstimateValue QadaCalculatorService::calculateQuickStart(qint64 days, qint64
 QadaEstimateValue QadaCalculatorService::calculateAdvanced(const QString &startDateTimeText,
                                                            const QString &endDateTimeText, bool attendedJumuah,
                                                            const QVariantList &averageWeeklyPrayers,
-                                                           const QVariantList &consistentRamadanYears, int pace)
+                                                           const QVariantList &consistentRamadanYears, int pace,
+                                                           const QVariantList &manualAdjustments)
 {
     const qc::Instant now = qc::clock::now();
-    const qc::PrayerConsistency consistency = _consistencyOf(startDateTimeText, endDateTimeText, attendedJumuah,
-                                                             averageWeeklyPrayers, consistentRamadanYears, now);
+    const qc::PrayerConsistency consistency =
+        _consistencyOf(startDateTimeText, endDateTimeText, attendedJumuah, averageWeeklyPrayers,
+                       consistentRamadanYears, manualAdjustments, now);
     return _keep(qc::calculateAdvanced(consistency, pace, now));
 }
 
@@ -96,31 +98,56 @@ QVariantMap QadaCalculatorService::periodSummary(const QString &startDateTimeTex
 
 QVariantMap QadaCalculatorService::reviewSummary(const QString &startDateTimeText, const QString &endDateTimeText,
                                                  bool attendedJumuah, const QVariantList &averageWeeklyPrayers,
-                                                 const QVariantList &consistentRamadanYears, int pace)
+                                                 const QVariantList &consistentRamadanYears, int pace,
+                                                 const QVariantList &manualAdjustments)
 {
-    const qc::PrayerConsistency consistency = _consistencyOf(startDateTimeText, endDateTimeText, attendedJumuah,
-                                                             averageWeeklyPrayers, consistentRamadanYears,
-                                                             qc::clock::now());
+    const qc::PrayerConsistency consistency =
+        _consistencyOf(startDateTimeText, endDateTimeText, attendedJumuah, averageWeeklyPrayers,
+                       consistentRamadanYears, manualAdjustments, qc::clock::now());
     const qc::PrayerCountMap counts = consistency.calculateAllMissedPrayers();
     const std::int64_t total = qc::totalOf(counts);
     const qc::CompletionOutlook outlook = qc::completionOutlook(total, pace);
 
     QStringList names;
     QStringList countTexts;
+    QVariantList adjusted;
+    bool anyAdjusted = false;
     for (const auto &[name, count] : counts) {
         names << QString::fromStdString(name);
         countTexts << number(count);
+        const bool refined = consistency.manualAdjustments.valueOr(name, 0) != 0;
+        adjusted << refined;
+        anyAdjusted = anyAdjusted || refined;
     }
     return {
         {QStringLiteral("totalDaysText"), number(consistency.totalDays())},
         {QStringLiteral("totalYearsText"), number(consistency.totalYears())},
         {QStringLiteral("prayerNames"), names},
         {QStringLiteral("countTexts"), countTexts},
+        {QStringLiteral("adjusted"), adjusted},
+        {QStringLiteral("anyAdjusted"), anyAdjusted},
         {QStringLiteral("totalText"), number(total)},
         {QStringLiteral("hasCompletion"), total > 0},
         {QStringLiteral("completionDaysText"), number(outlook.days)},
         {QStringLiteral("completionMonthsText"), QString::fromStdString(qc::formatOneDecimal(outlook.months))},
     };
+}
+
+QString QadaCalculatorService::adjustmentFor(const QString &startDateTimeText, const QString &endDateTimeText,
+                                             bool attendedJumuah, const QVariantList &averageWeeklyPrayers,
+                                             const QVariantList &consistentRamadanYears, int index,
+                                             const QString &countText, int step)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= qc::kPrayerNames.size())
+        return {};
+    const auto typed = qc::parseInteger(countText.toStdString());
+    if (!typed || *typed < 0)
+        return {};
+    const std::int64_t count = std::max<std::int64_t>(0, qc::saturatingAdd(*typed, step));
+    const qc::PrayerConsistency consistency =
+        _consistencyOf(startDateTimeText, endDateTimeText, attendedJumuah, averageWeeklyPrayers,
+                       consistentRamadanYears, {}, qc::clock::now());
+    return number(consistency.adjustmentToReach(std::string(qc::kPrayerNames[static_cast<std::size_t>(index)]), count));
 }
 
 QString QadaCalculatorService::nowDateTimeText()
@@ -154,7 +181,8 @@ bool QadaCalculatorService::isLater(const QString &dateTimeText, const QString &
 qc::PrayerConsistency QadaCalculatorService::_consistencyOf(const QString &startDateTimeText,
                                                             const QString &endDateTimeText, bool attendedJumuah,
                                                             const QVariantList &averageWeeklyPrayers,
-                                                            const QVariantList &consistentRamadanYears, qc::Instant now)
+                                                            const QVariantList &consistentRamadanYears,
+                                                            const QVariantList &manualAdjustments, qc::Instant now)
 {
     std::vector<double> weekly;
     weekly.reserve(static_cast<std::size_t>(averageWeeklyPrayers.size()));
@@ -169,6 +197,16 @@ qc::PrayerConsistency QadaCalculatorService::_consistencyOf(const QString &start
     consistency.consistentRamadanYears.reserve(static_cast<std::size_t>(consistentRamadanYears.size()));
     for (const QVariant &year : consistentRamadanYears)
         consistency.consistentRamadanYears.push_back(wholeNumberOf(year));
+    // Only the refined rows carry an entry; text that is no whole number refines nothing.
+    const qsizetype refined = std::min<qsizetype>(manualAdjustments.size(), std::ssize(qc::kPrayerNames));
+    for (qsizetype i = 0; i < refined; ++i) {
+        const QVariant &value = manualAdjustments.at(i);
+        const std::int64_t adjustment = value.metaType().id() == QMetaType::QString
+                                            ? qc::parseInteger(value.toString().toStdString()).value_or(0)
+                                            : wholeNumberOf(value);
+        if (adjustment != 0)
+            consistency.manualAdjustments.set(std::string(qc::kPrayerNames[static_cast<std::size_t>(i)]), adjustment);
+    }
     return consistency;
 }
 

@@ -36,10 +36,13 @@ public:
     QadaEstimateValue calculateQuickStart(qint64 days, qint64 pace);
 
     // The questionnaire: the period as date-time text, the weekly answers as up
-    // to five numbers in prayer order (rounded to whole days), the selected years.
+    // to five numbers in prayer order (rounded to whole days), the selected years,
+    // and the review's refinements: up to five adjustments in prayer order, each
+    // the difference from the rules' figure, as text (64-bit) or a number.
     Q_INVOKABLE QadaEstimateValue calculateAdvanced(const QString &startDateTimeText, const QString &endDateTimeText,
                                                     bool attendedJumuah, const QVariantList &averageWeeklyPrayers,
-                                                    const QVariantList &consistentRamadanYears, int pace);
+                                                    const QVariantList &consistentRamadanYears, int pace,
+                                                    const QVariantList &manualAdjustments = {});
     QadaEstimateValue calculateAdvanced(const qc::PrayerConsistency &consistency, qint64 pace);
 
     // The calendar years of the period, ascending, as ints.
@@ -50,11 +53,22 @@ public:
 
     // The review, from the same record that calculateAdvanced builds:
     // {"totalDaysText", "totalYearsText", "prayerNames" (list), "countTexts" (list),
+    //  "adjusted" (list: whether each row carries a refinement), "anyAdjusted",
     //  "totalText", "hasCompletion" (total above 0), "completionDaysText",
     //  "completionMonthsText" (one decimal)}.
     Q_INVOKABLE static QVariantMap reviewSummary(const QString &startDateTimeText, const QString &endDateTimeText,
                                                  bool attendedJumuah, const QVariantList &averageWeeklyPrayers,
-                                                 const QVariantList &consistentRamadanYears, int pace);
+                                                 const QVariantList &consistentRamadanYears, int pace,
+                                                 const QVariantList &manualAdjustments = {});
+
+    // A row of the review refined: the adjustment (as text) under which prayer
+    // `index` counts `countText` + `step`, where `countText` is a whole number
+    // as the manual entry reads it; a sum below 0 counts 0. An empty text when
+    // `countText` is no whole number, is below 0, or `index` names no prayer.
+    Q_INVOKABLE static QString adjustmentFor(const QString &startDateTimeText, const QString &endDateTimeText,
+                                             bool attendedJumuah, const QVariantList &averageWeeklyPrayers,
+                                             const QVariantList &consistentRamadanYears, int index,
+                                             const QString &countText, int step = 0);
 
     // Date-time text of the present (the questionnaire's default end date).
     Q_INVOKABLE static QString nowDateTimeText();
@@ -73,7 +87,8 @@ signals:
 private:
     static qc::PrayerConsistency _consistencyOf(const QString &startDateTimeText, const QString &endDateTimeText,
                                                 bool attendedJumuah, const QVariantList &averageWeeklyPrayers,
-                                                const QVariantList &consistentRamadanYears, qc::Instant now);
+                                                const QVariantList &consistentRamadanYears,
+                                                const QVariantList &manualAdjustments, qc::Instant now);
     QadaEstimateValue _keep(qc::QadaEstimate estimate);
 
     QadaEstimateValue m_currentEstimate;

@@ -29,6 +29,10 @@ Item {
     // Selected years, in the order of selection, without repeats.
     property var _consistentRamadanYears: []
     property int _dailyPace: 5
+    // The review's refinements, in prayer order: each the difference from the
+    // rules' count (text: 64-bit), so they keep their meaning when an earlier
+    // answer changes.
+    property var _manualAdjustments: ["0", "0", "0", "0", "0"]
 
     // Wide windows keep the questions at a readable width.
     readonly property real _contentWidth: Math.min(widget.width - 32, 760)
@@ -109,10 +113,28 @@ Item {
         widget._consistentRamadanYears = years
     }
 
+    // The review's row `index` set to `countText` + `step`; text that is no
+    // whole number of 0 or more changes nothing.
+    function _refineCount(index, countText, step) {
+        const adjustment = widget.service.adjustmentFor(widget._startDate, widget._endDate, widget._attendedJumuah,
+                                                        widget._averageWeeklyPrayers,
+                                                        widget._consistentRamadanYears, index, countText, step)
+        if (adjustment.length === 0 || adjustment === widget._manualAdjustments[index])
+            return
+        const adjustments = widget._manualAdjustments.slice()
+        adjustments[index] = adjustment
+        widget._manualAdjustments = adjustments
+    }
+
+    function _resetRefinements() {
+        widget._manualAdjustments = ["0", "0", "0", "0", "0"]
+    }
+
     function _calculateAdvancedEstimate() {
         const estimate = widget.service.calculateAdvanced(widget._startDate, widget._endDate, widget._attendedJumuah,
                                                           widget._averageWeeklyPrayers,
-                                                          widget._consistentRamadanYears, widget._dailyPace)
+                                                          widget._consistentRamadanYears, widget._dailyPace,
+                                                          widget._manualAdjustments)
         widget.estimateComplete(estimate)
     }
 
@@ -326,13 +348,17 @@ Item {
     Component {
         id: reviewStep
         AdvancedReviewStep {
+            prayerNames: widget._prayerNames
             attendedJumuah: widget._attendedJumuah
             ramadanYearCount: widget._consistentRamadanYears.length
             dailyPace: widget._dailyPace
             summary: widget.service.reviewSummary(widget._startDate, widget._endDate, widget._attendedJumuah,
                                                          widget._averageWeeklyPrayers,
-                                                         widget._consistentRamadanYears, widget._dailyPace)
+                                                         widget._consistentRamadanYears, widget._dailyPace,
+                                                         widget._manualAdjustments)
             onPaceMoved: pace => widget._dailyPace = pace
+            onCountRefined: (index, text, step) => widget._refineCount(index, text, step)
+            onRefinementsReset: widget._resetRefinements()
         }
     }
 }

@@ -10,10 +10,16 @@ ColumnLayout {
     id: step
 
     required property var summary
+    // The rows, in prayer order; fixed, so that a new summary refreshes the
+    // rows instead of making them again (the keyboard stays where it was).
+    required property var prayerNames
     required property bool attendedJumuah
     required property int ramadanYearCount
     required property int dailyPace
     signal paceMoved(int pace)
+    // Row `index` asked for the count `text` + `step`.
+    signal countRefined(int index, string text, int step)
+    signal refinementsReset()
 
     spacing: 12
 
@@ -74,34 +80,37 @@ ColumnLayout {
         }
     }
 
-    Label {
-        text: "Estimated Missed Prayers:"
-        color: Theme.onSurface
-        font.bold: true
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            Layout.fillWidth: true
+            text: "Estimated Missed Prayers:"
+            color: Theme.onSurface
+            font.bold: true
+            wrapMode: Text.WordWrap
+        }
+        // Every row back to the rules' figure.
+        TextButton {
+            objectName: "reviewReset"
+            text: "Reset"
+            iconName: "refresh"
+            enabled: step.summary.anyAdjusted
+            disabledReason: "no count refined"
+            onClicked: step.refinementsReset()
+        }
     }
 
     Repeater {
-        model: step.summary.prayerNames
+        model: step.prayerNames
 
-        RowLayout {
-            id: countRow
+        ReviewCountRow {
             required property int index
             required property string modelData
             Layout.fillWidth: true
-
-            Label {
-                Layout.fillWidth: true
-                text: countRow.modelData
-                color: Theme.onSurface
-            }
-            Pill {
-                objectName: "reviewCount_" + countRow.modelData
-                text: step.summary.countTexts[countRow.index]
-                color: Theme.primaryContainer
-                textColor: Theme.onPrimaryContainer
-                bold: true
-                fontSize: 14
-            }
+            prayerName: modelData
+            countText: step.summary.countTexts[index]
+            adjusted: step.summary.adjusted[index]
+            onRefined: (text, delta) => step.countRefined(index, text, delta)
         }
     }
 

@@ -1,0 +1,84 @@
+import QtQuick
+import QadaCounter
+
+// The small round "edit" button in a prayer card's corner. Plain items, like
+// the card: the home screen draws five of these in its first frame. Tab
+// reaches it; Space, Enter and Return press it; its tool tip (made only while
+// it shows) says what it does, as its accessible name does.
+Item {
+    id: button
+
+    property string text
+
+    readonly property bool hovered: pointer.containsMouse
+    readonly property bool visualFocus: button.activeFocus && !button._focusByPointer
+    property bool _focusByPointer: false
+
+    signal clicked()
+
+    implicitWidth: 32
+    implicitHeight: 32
+    activeFocusOnTab: true
+
+    onFocusChanged: {
+        if (!button.focus)
+            button._focusByPointer = false
+    }
+
+    Keys.onPressed: event => {
+        if (event.isAutoRepeat)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            button.clicked()
+        }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.focusable: true
+    Accessible.onPressAction: button.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.onSurfaceVariant
+        opacity: pointer.containsPress ? 0.12 : button.hovered || button.visualFocus ? 0.08 : 0
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.focusRing
+        visible: button.visualFocus
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        name: "edit"
+        size: 16
+        color: Theme.onSurfaceVariant
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: {
+            button._focusByPointer = true
+            button.forceActiveFocus(Qt.MouseFocusReason)
+        }
+        onClicked: button.clicked()
+    }
+
+    Loader {
+        objectName: "toolTipLoader"
+        anchors.fill: parent
+        active: button.hovered || button.visualFocus
+        source: "CountToolTip.qml"
+        onLoaded: item.text = Qt.binding(() => button.text)
+    }
+}

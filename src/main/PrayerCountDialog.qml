@@ -1,0 +1,104 @@
+import QtQuick
+import QadaCounter
+import QtQuick.Controls
+
+// Sets one prayer's count, from its card. Reads and refuses a number as the
+// manual entry does; it opens with the current count filled in and selected.
+Dialog {
+    id: dialog
+
+    required property MyAppState appState
+    // The prayer of the card that opened it.
+    property string prayerName
+
+    // Opens for `name` with its count in the field.
+    function openFor(name) {
+        dialog.prayerName = name
+        countField.text = dialog.appState.countText(name)
+        dialog.open()
+    }
+
+    // Invalid input leaves the dialog open, unchanged and without a message.
+    function submit() {
+        if (!dialog.appState.setPrayerCountFromText(dialog.prayerName, countField.text))
+            return
+        dialog.close()
+    }
+
+    font.capitalization: Font.MixedCase
+    objectName: "prayerCountDialog"
+    title: "Edit " + dialog.prayerName + " count"
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(420, (parent ? parent.width : 420) - 48)
+    padding: 24
+    topPadding: 16
+
+    background: Rectangle {
+        radius: 28
+        color: Theme.surfaceContainerHigh
+    }
+
+    header: Label {
+        text: dialog.title
+        padding: 24
+        bottomPadding: 0
+        color: Theme.onSurface
+        font.pixelSize: 24
+        wrapMode: Text.WordWrap
+        background: null
+        Accessible.role: Accessible.Heading
+        Accessible.name: dialog.title
+    }
+
+    Overlay.modal: Rectangle { color: Theme.scrim }
+
+    onOpened: {
+        countField.forceActiveFocus()
+        countField.input.selectAll()
+    }
+
+    contentItem: Column {
+        spacing: 16
+
+        Label {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "Enter the number of " + dialog.prayerName + " prayers you still have to make up."
+            color: Theme.grey
+            font.pixelSize: 14
+        }
+
+        OutlinedTextField {
+            id: countField
+            objectName: "prayerCountField"
+            width: parent.width
+            label: "Number of prayers"
+            supportingText: "This will set the count for " + dialog.prayerName + " only"
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            labelBackground: Theme.surfaceContainerHigh
+            onAccepted: dialog.submit()
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        background: null
+        padding: 16
+        spacing: 8
+
+        TextButton {
+            objectName: "prayerCountCancel"
+            text: "Cancel"
+            onClicked: dialog.close()
+        }
+
+        TextButton {
+            objectName: "prayerCountSet"
+            text: "Set"
+            onClicked: dialog.submit()
+        }
+    }
+}
