@@ -30,6 +30,12 @@ def text_of(node):
     return iface.get_text(0, iface.get_character_count())
 
 
+def focus_key(node):
+    """What tells one focus stop from the next."""
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return (node.get_role(), node.get_name(), box.x, box.y, box.width, box.height)
+
+
 class Screen:
     def __init__(self, app):
         self.app = app
@@ -67,9 +73,17 @@ class Screen:
     def tab_to(self, name_prefix, limit=50):
         stops = []
         for _ in range(limit):
+            before = self.focused()
+            before = focus_key(before)
             key("Tab")
-            time.sleep(0.15)
-            name = self.focused().get_name() or ""
+            deadline = time.time() + 5
+            while True:
+                node = self.focused()
+                if focus_key(node) != before:
+                    break
+                check(time.time() < deadline, f"Tab did not move the focus from {before}")
+                time.sleep(0.02)
+            name = node.get_name() or ""
             stops.append(name)
             if name.startswith(name_prefix):
                 return self.focused()
