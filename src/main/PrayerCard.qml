@@ -9,6 +9,8 @@ Column {
     required property string prayerName
     required property string countText
     required property bool selectable
+    // Why no count can be changed now (empty when they can).
+    property string blockedReason
 
     signal selected()
 
@@ -86,13 +88,13 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 120
         text: card.selectable ? "Select" : "Done"
-        enabled: card.selectable
+        enabled: card.selectable && card.blockedReason.length === 0
         fill: Theme.primaryContainer
         onFill: Theme.onPrimaryContainer
         // The name says how many are left, as the card shows it.
         Accessible.name: (card.selectable ? "Select " + card.prayerName : card.prayerName + " done") + ", "
                          + card.countText + " left"
-        disabledReason: "no " + card.prayerName + " prayers left"
+        disabledReason: card.blockedReason.length > 0 ? card.blockedReason : "no " + card.prayerName + " prayers left"
         onClicked: {
             // The press that marks the last prayer disables the button and
             // would drop the keyboard focus: it moves on to the next control

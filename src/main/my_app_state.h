@@ -50,9 +50,10 @@ public:
     Q_INVOKABLE QString countText(const QString &name) const;
     Q_INVOKABLE void markPrayerDone(const QString &name, PrayerAnalyticsService *analytics);
     // The manual entry: sets every count when the text is a whole number above 0.
+    // Refused (false) while the data file has not been read or cannot be read.
     Q_INVOKABLE bool setDaysRemainingFromText(const QString &text);
-    Q_INVOKABLE void applyQadaEstimate(const QadaEstimateValue &estimate);
-    void setDaysRemaining(qint64 days);
+    Q_INVOKABLE bool applyQadaEstimate(const QadaEstimateValue &estimate);
+    bool setDaysRemaining(qint64 days);
 
     bool canUndo() const { return m_undo.has_value(); }
     // Puts back the counts, the days figure and the history as they were
@@ -72,6 +73,7 @@ signals:
 
 private:
     void keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics);
+    void dropUndo();
 
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::CounterState m_core;
