@@ -65,7 +65,7 @@ void CounterState::savePreferences(std::function<void()> done)
 bool CounterState::markPrayerDone(const std::string &name, const std::function<void(const std::string &)> &record)
 {
     const std::int64_t count = countOf(name);
-    if (count <= 0)
+    if (count <= 0 || !acceptsChanges())
         return false;
     m_prayerCounts.set(name, count - 1);
     // The count and the completion's history reach the disk together.
@@ -77,8 +77,10 @@ bool CounterState::markPrayerDone(const std::string &name, const std::function<v
     return true;
 }
 
-void CounterState::setDaysRemaining(std::int64_t days)
+bool CounterState::setDaysRemaining(std::int64_t days)
 {
+    if (!acceptsChanges())
+        return false;
     m_daysRemaining = days;
     PrayerCountMap counts;
     for (const auto &[name, count] : m_prayerCounts)
@@ -86,11 +88,12 @@ void CounterState::setDaysRemaining(std::int64_t days)
     m_prayerCounts = std::move(counts);
     savePreferences();
     m_notify();
+    return true;
 }
 
 bool CounterState::setPrayerCount(const std::string &name, std::int64_t count)
 {
-    if (!m_prayerCounts.find(name))
+    if (!acceptsChanges() || !m_prayerCounts.find(name))
         return false;
     m_prayerCounts.set(name, count);
     savePreferences();
@@ -98,13 +101,16 @@ bool CounterState::setPrayerCount(const std::string &name, std::int64_t count)
     return true;
 }
 
-void CounterState::applyQadaEstimate(const QadaEstimate &estimate)
+bool CounterState::applyQadaEstimate(const QadaEstimate &estimate)
 {
+    if (!acceptsChanges())
+        return false;
     m_prayerCounts = estimate.prayerCounts;
     if (estimate.dailyPace > 0)
         m_daysRemaining = ceilToInt(static_cast<double>(estimate.totalPrayers()) / static_cast<double>(estimate.dailyPace));
     savePreferences();
     m_notify();
+    return true;
 }
 
 } // namespace qc

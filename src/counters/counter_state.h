@@ -28,14 +28,20 @@ public:
     // A name that is not in the map counts 0.
     std::int64_t countOf(const std::string &name) const { return m_prayerCounts.valueOr(name, 0); }
 
+    // Whether the counts can be changed: only once the store has read the file,
+    // and not while it cannot be read. Each change below is refused otherwise
+    // and returns false, changing nothing.
+    bool acceptsChanges() const { return m_store->isOpen(); }
+
     // Lowers the prayer's count by one and hands the completion to `record`,
     // unless the count is already 0 or below. Returns whether anything changed.
     bool markPrayerDone(const std::string &name, const std::function<void(const std::string &)> &record);
-    void setDaysRemaining(std::int64_t days);
+    bool setDaysRemaining(std::int64_t days);
     // One prayer's count set by hand; the others and the days figure stay.
-    // Returns false, changing nothing, for a name that has no count.
+    // Returns false, changing nothing, for a name that has no count or
+    // before the file is read.
     bool setPrayerCount(const std::string &name, std::int64_t count);
-    void applyQadaEstimate(const QadaEstimate &estimate);
+    bool applyQadaEstimate(const QadaEstimate &estimate);
 
     // What an undo puts back: the days figure and the counts.
     struct Saved {

@@ -24,8 +24,10 @@ UndoRecord UndoRecord::beforeClear(const prefs::PreferencesStore &store, const A
     return record;
 }
 
-void UndoRecord::undo(prefs::PreferencesStore &store, CounterState *counters, AnalyticsStore *analytics) const
+bool UndoRecord::undo(prefs::PreferencesStore &store, CounterState *counters, AnalyticsStore *analytics) const
 {
+    if (!applies(store))
+        return false;
     const auto together = store.batch();
     store.restore(m_file);
     if (counters && m_counters)
@@ -34,6 +36,7 @@ void UndoRecord::undo(prefs::PreferencesStore &store, CounterState *counters, An
         analytics->restoreHistory(*m_history);
     if (analytics && !m_completions.empty())
         analytics->takeBack(m_completions);
+    return true;
 }
 
 } // namespace qc

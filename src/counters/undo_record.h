@@ -25,9 +25,13 @@ public:
     void addCompletion(AnalyticsHistory::Completion completion) { m_completions.push_back(std::move(completion)); }
     std::size_t completions() const { return m_completions.size(); }
 
+    // Whether undo() would put anything back: only into the same reading of
+    // the file the record was taken from.
+    bool applies(const prefs::PreferencesStore &store) const { return store.canRestore(m_file); }
     // Puts everything back in one replacement of the file; each model tells
-    // its observers once.
-    void undo(prefs::PreferencesStore &store, CounterState *counters, AnalyticsStore *analytics) const;
+    // its observers once. Does nothing, and returns false, when the record does
+    // not apply: it never removes what its action did not add.
+    bool undo(prefs::PreferencesStore &store, CounterState *counters, AnalyticsStore *analytics) const;
 
 private:
     prefs::PreferencesStore::Snapshot m_file;

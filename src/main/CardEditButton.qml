@@ -9,6 +9,8 @@ Item {
     id: button
 
     property string text
+    // Why it cannot be pressed now, for screen readers (with enabled: false).
+    property string disabledReason
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool visualFocus: button.activeFocus && !button._focusByPointer
@@ -37,7 +39,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     Accessible.focusable: true
-    Accessible.onPressAction: button.clicked()
+    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
+                                                                     ? ": " + button.disabledReason : "")
+    Accessible.onPressAction: {
+        if (button.enabled)
+            button.clicked()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -61,6 +68,7 @@ Item {
         name: "edit"
         size: 16
         color: Theme.onSurfaceVariant
+        opacity: button.enabled ? 1 : 0.38
     }
 
     MouseArea {

@@ -61,23 +61,97 @@ Rectangle {
         }
 
         RowLayout {
-            Layout.alignment: Qt.AlignRight
+            objectName: "folderNotOpened"
+            Layout.fillWidth: true
+            Layout.leftMargin: 36
+            visible: banner._folderNotOpened
             spacing: 8
 
+            Text {
+                objectName: "folderNotOpenedText"
+                Layout.fillWidth: true
+                text: "The folder could not be opened here. Its path is " + banner.status.folderPath
+                color: Theme.onSurfaceVariant
+                font.pixelSize: 13
+                wrapMode: Text.WrapAnywhere
+            }
+
             TextButton {
+                objectName: "copyFolderPathButton"
+                text: "Copy"
+                iconName: "content_copy"
+                Accessible.description: "Copies the folder's path"
+                onClicked: banner.status.copyFolderPath()
+            }
+        }
+
+        // The ways out side by side, or one under the other when they do not fit.
+        GridLayout {
+            readonly property real _rowWidth: (openFolderButton.visible ? openFolderButton.implicitWidth + 8 : 0)
+                                              + retryButton.implicitWidth
+                                              + (startOverButton.visible ? startOverButton.implicitWidth + 8 : 0)
+            Layout.alignment: Qt.AlignRight
+            columns: _rowWidth > content.width ? 1 : 3
+            columnSpacing: 8
+            rowSpacing: 0
+
+            TextButton {
+                id: openFolderButton
+                Layout.alignment: Qt.AlignRight
                 objectName: "openDataFolderButton"
                 text: "Open folder"
                 iconName: "folder_open"
                 visible: banner.status.filePath.length > 0
-                onClicked: banner.status.openFolder()
+                onClicked: banner._folderNotOpened = !banner.status.openFolder()
             }
 
             TextButton {
+                id: retryButton
+                Layout.alignment: Qt.AlignRight
                 objectName: "retryDataFileButton"
                 text: "Try again"
                 iconName: "refresh"
                 onClicked: banner.status.retry()
             }
+
+            // The way out of a file that stays unreadable; asks first.
+            TextButton {
+                id: startOverButton
+                Layout.alignment: Qt.AlignRight
+                objectName: "startOverButton"
+                text: "Start over"
+                iconName: "replay"
+                visible: banner.status.unreadable
+                onClicked: banner._confirmStartOver()
+            }
         }
+    }
+
+    // The desktop could not show the folder: say so, with its path to copy.
+    property bool _folderNotOpened: false
+
+    // Made on first use: most banners never need it.
+    property QtObject _startOverDialog: null
+
+    function _confirmStartOver() {
+        if (!banner._startOverDialog) {
+            const component = Qt.createComponent("StartOverDialog.qml")
+            if (component.status !== Component.Ready) {
+                console.warn(component.errorString())
+                return
+            }
+            const path = banner.status.filePath
+            banner._startOverDialog = component.createObject(banner, {
+                fileName: path.substring(Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\")) + 1)
+            })
+            banner._startOverDialog.startOverConfirmed.connect(() => {
+                banner._startOverDialog.close()
+                const keptAs = banner.status.startOver()
+                if (keptAs.length > 0)
+                    Snackbar.show("Started over. The unreadable file is kept as " + keptAs)
+            })
+        }
+        banner._startOverDialog.open()
+        return banner._startOverDialog
     }
 }

@@ -86,12 +86,13 @@ Rectangle {
     function _showQadaCalculator() {
         page._calculatorComponent = page._readyComponent(page._calculatorComponent, page._calculatorUrl)
         const dialog = page._calculatorComponent.createObject(page)
+        dialog.changesBlockedReason = Qt.binding(() => page.appState.dataFile.changesBlockedReason)
         let applied = false
         dialog.estimateAccepted.connect(estimate => {
             applied = true
-            page.appState.applyQadaEstimate(estimate)
-            Snackbar.showWithUndo("Qada estimate applied! Total: " + estimate.totalText + " prayers",
-                                  () => page.appState.undo(), true)
+            if (page.appState.applyQadaEstimate(estimate))
+                Snackbar.showWithUndo("Qada estimate applied! Total: " + estimate.totalText + " prayers",
+                                      () => page.appState.undo(), true)
         })
         dialog.closed.connect(() => {
             // When the screen itself is ending, the dialog ends with it.
@@ -211,6 +212,8 @@ Rectangle {
                         iconName: "edit"
                         fill: Theme.tertiary
                         onFill: Theme.onTertiary
+                        enabled: page.appState.dataFile.canChange
+                        disabledReason: page.appState.dataFile.changesBlockedReason
                         onClicked: page._showDaysInput()
                     }
 
@@ -236,6 +239,18 @@ Rectangle {
                 }
             }
 
+            // A first read slower than the start's wait: this, not zeros.
+            Text {
+                objectName: "loadingCounts"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: page.appState.dataFile.loading
+                text: "Loading your counts\u2026"
+                color: Theme.onSurfaceVariant
+                font.pixelSize: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
             // Cards side by side with gaps of 16, wrapping onto further centred
             // rows. One card per prayer, placed by hand: a new width moves the
             // cards, it never makes them again.
@@ -248,6 +263,7 @@ Rectangle {
                                                                               / (cards.cardWidth + cards.gap))))
                 width: body.width
                 height: cards.childrenRect.height
+                visible: !page.appState.dataFile.loading
 
                 Repeater {
                     model: page.prayerNames
@@ -266,6 +282,7 @@ Rectangle {
                         prayerName: modelData
                         countText: page.appState.countTexts[index]
                         selectable: page.appState.markable[index]
+                        blockedReason: page.appState.dataFile.changesBlockedReason
                         onSelected: page.appState.markPrayerDone(modelData, page.analyticsService)
                         onEditRequested: page._showPrayerCountInput(modelData)
                     }

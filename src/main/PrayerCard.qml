@@ -10,6 +10,8 @@ Column {
     required property string prayerName
     required property string countText
     required property bool selectable
+    // Why no count can be changed now (empty when they can).
+    property string blockedReason
 
     signal selected()
     // The corner button: the count is to be set by hand.
@@ -94,6 +96,8 @@ Column {
             width: 24
             height: 24
             text: "Edit " + card.prayerName + " count"
+            enabled: card.blockedReason.length === 0
+            disabledReason: card.blockedReason
             onClicked: card.editRequested()
         }
     }
@@ -104,13 +108,13 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 120
         text: card.selectable ? "Select" : "Done"
-        enabled: card.selectable
+        enabled: card.selectable && card.blockedReason.length === 0
         fill: Theme.primaryContainer
         onFill: Theme.onPrimaryContainer
         // The name says how many are left, as the card shows it.
         Accessible.name: (card.selectable ? "Select " + card.prayerName : card.prayerName + " done") + ", "
                          + card.countText + " left"
-        disabledReason: "no " + card.prayerName + " prayers left"
+        disabledReason: card.blockedReason.length > 0 ? card.blockedReason : "no " + card.prayerName + " prayers left"
         onClicked: {
             // The press that marks the last prayer disables the button and
             // would drop the keyboard focus: it moves on to the next control

@@ -1,6 +1,8 @@
 #include "data_file_status.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QDir>
 #include <QPointer>
 #include <QUrl>
@@ -16,7 +18,25 @@ DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> stor
         if (self)
             self->update(health);
     });
+    m_store->onOpenStateChanged([self = QPointer<DataFileStatus>(this)] {
+        if (self)
+            self->updateAccess();
+    });
     update(m_store->health());
+    updateAccess();
+}
+
+void DataFileStatus::updateAccess()
+{
+    const bool loading = m_store->isReading();
+    const QString reason = m_store->isOpen() ? QString()
+                           : loading         ? QStringLiteral("your counts are still being read")
+                                             : QStringLiteral("your data file could not be read");
+    if (reason == m_changesBlockedReason && loading == m_loading)
+        return;
+    m_changesBlockedReason = reason;
+    m_loading = loading;
+    emit changed();
 }
 
 void DataFileStatus::update(const qc::prefs::PreferencesStore::Health &health)
@@ -44,7 +64,24 @@ bool DataFileStatus::openFolder() const
     return QDesktopServices::openUrl(QUrl::fromLocalFile(m_folderPath));
 }
 
+QString DataFileStatus::folderPath() const
+{
+    return QDir::toNativeSeparators(m_folderPath);
+}
+
+void DataFileStatus::copyFolderPath() const
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(folderPath());
+}
+
 void DataFileStatus::retry()
 {
     m_store->retry();
+}
+
+QString DataFileStatus::startOver()
+{
+    const auto keptAs = m_store->startOver();
+    return keptAs ? QString::fromStdString(*keptAs) : QString();
 }

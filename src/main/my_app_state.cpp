@@ -16,6 +16,20 @@ MyAppState::MyAppState(std::shared_ptr<qc::prefs::PreferencesStore> store, QObje
     , m_core(store, [this] { emit changed(); })
     , m_dataFile(new DataFileStatus(store, this))
 {
+    // An undo record belongs to the reading of the file it was taken from.
+    store->onReload([self = QPointer<MyAppState>(this)] {
+        if (self)
+            self->dropUndo();
+    });
+}
+
+void MyAppState::dropUndo()
+{
+    if (!m_undo)
+        return;
+    m_undo.reset();
+    m_runPrayer.clear();
+    emit undoChanged();
 }
 
 QStringList MyAppState::prayerNames()
@@ -103,9 +117,9 @@ bool MyAppState::undo()
     const qc::UndoRecord record = std::move(*m_undo);
     m_undo.reset();
     m_runPrayer.clear();
-    record.undo(*m_store, &m_core, m_undoAnalytics ? &m_undoAnalytics->core() : nullptr);
+    const bool undone = record.undo(*m_store, &m_core, m_undoAnalytics ? &m_undoAnalytics->core() : nullptr);
     emit undoChanged();
-    return true;
+    return undone;
 }
 
 bool MyAppState::setDaysRemainingFromText(const QString &text)
@@ -113,16 +127,17 @@ bool MyAppState::setDaysRemainingFromText(const QString &text)
     const auto days = qc::parseInteger(text.toStdString());
     if (!days || *days <= 0)
         return false;
-    setDaysRemaining(*days);
-    return true;
+    return setDaysRemaining(*days);
 }
 
-void MyAppState::setDaysRemaining(qint64 days)
+bool MyAppState::setDaysRemaining(qint64 days)
 {
     auto record = qc::UndoRecord::beforeCounters(*m_store, m_core, nullptr);
-    m_core.setDaysRemaining(days);
+    if (!m_core.setDaysRemaining(days))
+        return false;
     keepUndo(std::move(record), nullptr);
     emit actionDone(QStringLiteral("All prayers set to ") + QString::number(days));
+    return true;
 }
 
 bool MyAppState::setPrayerCountFromText(const QString &name, const QString &text)
@@ -143,13 +158,15 @@ bool MyAppState::setPrayerCount(const QString &name, qint64 count)
     return true;
 }
 
-void MyAppState::applyQadaEstimate(const QadaEstimateValue &estimate)
+bool MyAppState::applyQadaEstimate(const QadaEstimateValue &estimate)
 {
     const qc::QadaEstimate *e = estimate.get();
     if (!e)
-        return;
+        return false;
     auto record = qc::UndoRecord::beforeCounters(*m_store, m_core, nullptr);
-    m_core.applyQadaEstimate(*e);
+    if (!m_core.applyQadaEstimate(*e))
+        return false;
     // The calculator's own confirmation offers this undo.
     keepUndo(std::move(record), nullptr);
+    return true;
 }

@@ -50,13 +50,14 @@ public:
     Q_INVOKABLE QString countText(const QString &name) const;
     Q_INVOKABLE void markPrayerDone(const QString &name, PrayerAnalyticsService *analytics);
     // The manual entry: sets every count when the text is a whole number above 0.
+    // Refused (false) while the data file has not been read or cannot be read.
     Q_INVOKABLE bool setDaysRemainingFromText(const QString &text);
-    Q_INVOKABLE void applyQadaEstimate(const QadaEstimateValue &estimate);
+    Q_INVOKABLE bool applyQadaEstimate(const QadaEstimateValue &estimate);
     // A card's own entry: sets that prayer's count when the text is a whole
     // number above 0, read as the manual entry reads it. Records no completion.
     Q_INVOKABLE bool setPrayerCountFromText(const QString &name, const QString &text);
     bool setPrayerCount(const QString &name, qint64 count);
-    void setDaysRemaining(qint64 days);
+    bool setDaysRemaining(qint64 days);
 
     bool canUndo() const { return m_undo.has_value(); }
     // Puts back the counts, the days figure and the history as they were
@@ -76,6 +77,7 @@ signals:
 
 private:
     void keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics);
+    void dropUndo();
 
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::CounterState m_core;

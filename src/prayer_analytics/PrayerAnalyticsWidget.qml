@@ -38,8 +38,10 @@ SurfaceCard {
     }
 
     function _clearData() {
-        card.service.clearAllData()
+        const cleared = card.service.clearAllData()
         clearDialog.close()
+        if (!cleared)
+            return
         const service = card.service
         Snackbar.showWithUndo("Analytics data cleared", () => service.undoClear())
     }
@@ -178,6 +180,8 @@ SurfaceCard {
             tone: Theme.red
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
+            enabled: card.service.dataFile.canChange
+            disabledReason: card.service.dataFile.changesBlockedReason
             onClicked: card._showClearDataDialog()
         }
     }

@@ -5,6 +5,8 @@
 #include "local_time.h"
 #include "numbers.h"
 
+#include <QPointer>
+
 namespace {
 
 std::int64_t remainingOf(const QString &text)
@@ -26,7 +28,15 @@ PrayerAnalyticsService::PrayerAnalyticsService(std::shared_ptr<qc::prefs::Prefer
         ++m_revision;
         emit changed();
     })
+    , m_dataFile(new DataFileStatus(store, this))
 {
+    // An undo record belongs to the reading of the file it was taken from.
+    store->onReload([self = QPointer<PrayerAnalyticsService>(this)] {
+        if (self && self->m_undoClear) {
+            self->m_undoClear.reset();
+            emit self->undoChanged();
+        }
+    });
 }
 
 void PrayerAnalyticsService::loadStats()
@@ -36,14 +46,19 @@ void PrayerAnalyticsService::loadStats()
 
 void PrayerAnalyticsService::recordCompletedPrayer(const QString &name)
 {
+    if (!m_store->isOpen())
+        return;
     m_core.recordCompletedPrayer(name.toStdString());
 }
 
-void PrayerAnalyticsService::clearAllData()
+bool PrayerAnalyticsService::clearAllData()
 {
-    m_undoClear = qc::UndoRecord::beforeClear(*m_store, m_core);
-    m_core.clearAllData();
+    auto record = qc::UndoRecord::beforeClear(*m_store, m_core);
+    if (!m_core.clearAllData())
+        return false;
+    m_undoClear = std::move(record);
     emit undoChanged();
+    return true;
 }
 
 bool PrayerAnalyticsService::undoClear()
@@ -52,9 +67,9 @@ bool PrayerAnalyticsService::undoClear()
         return false;
     const qc::UndoRecord record = std::move(*m_undoClear);
     m_undoClear.reset();
-    record.undo(*m_store, nullptr, &m_core);
+    const bool undone = record.undo(*m_store, nullptr, &m_core);
     emit undoChanged();
-    return true;
+    return undone;
 }
 
 QString PrayerAnalyticsService::getPrayerCountForMonth(const QString &name, int year, int month) const

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "analytics_store.h"
+#include "data_file_status.h"
 #include "undo_record.h"
 
 // The completion history as the interface sees it. `revision` moves on every
@@ -18,6 +19,8 @@ class PrayerAnalyticsService : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     // Whether the latest clear can be undone.
     Q_PROPERTY(bool canUndoClear READ canUndoClear NOTIFY undoChanged)
+    // Whether the history can be changed now, and if not, why.
+    Q_PROPERTY(DataFileStatus *dataFile READ dataFile CONSTANT)
 
 public:
     explicit PrayerAnalyticsService(QObject *parent = nullptr);
@@ -26,10 +29,12 @@ public:
     int revision() const { return m_revision; }
     const qc::AnalyticsHistory &history() const { return m_core.history(); }
     qc::AnalyticsStore &core() { return m_core; }
+    DataFileStatus *dataFile() const { return m_dataFile; }
 
     Q_INVOKABLE void loadStats();
     Q_INVOKABLE void recordCompletedPrayer(const QString &name);
-    Q_INVOKABLE void clearAllData();
+    // Refused (false) while the data file has not been read or cannot be read.
+    Q_INVOKABLE bool clearAllData();
     bool canUndoClear() const { return m_undoClear.has_value(); }
     // Puts back the history and its entries as they were before the latest clear.
     Q_INVOKABLE bool undoClear();
@@ -63,6 +68,7 @@ signals:
 private:
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::AnalyticsStore m_core;
+    DataFileStatus *m_dataFile;
     std::optional<qc::UndoRecord> m_undoClear;
     int m_revision = 0;
 };

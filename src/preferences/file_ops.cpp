@@ -18,10 +18,12 @@ namespace qc::prefs {
 
 namespace {
 
-// A file is read into room made for its whole size at once (growing by
-// doubling would touch three times its size in fresh memory), unless it
-// claims more than this, as a sparse or odd file may.
-constexpr long long kMostReservedForRead = 64LL * 1024 * 1024;
+std::string tooLargeText()
+{
+    return "larger than " + std::to_string(kLargestDataFile / (1024 * 1024)) + " MiB";
+}
+
+#ifdef _WIN32
 
 // A folder that already exists, or appeared meanwhile, counts as created.
 bool createFolders(const std::filesystem::path &path, std::string &error)
@@ -34,8 +36,6 @@ bool createFolders(const std::filesystem::path &path, std::string &error)
     }
     return true;
 }
-
-#ifdef _WIN32
 
 std::string windowsError(DWORD code)
 {
@@ -109,12 +109,19 @@ public:
             return result;
         }
         LARGE_INTEGER size{};
-        if (GetFileSizeEx(h, &size) && size.QuadPart > 0 && size.QuadPart <= kMostReservedForRead)
+        result.status = ReadResult::Status::Ok;
+        // Read into room made for the whole size at once (growing by doubling
+        // would touch three times its size in fresh memory).
+        if (GetFileSizeEx(h, &size) && size.QuadPart > kLargestDataFile) {
+            result.status = ReadResult::Status::Error;
+            result.error = tooLargeText();
+            result.kind = FailureKind::TooLarge;
+        } else if (size.QuadPart > 0) {
             result.content.reserve(static_cast<std::size_t>(size.QuadPart));
+        }
         char buffer[65536];
         DWORD got = 0;
-        result.status = ReadResult::Status::Ok;
-        while (true) {
+        while (result.status == ReadResult::Status::Ok) {
             if (!ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
                 result.status = ReadResult::Status::Error;
                 result.error = windowsError(GetLastError());
@@ -122,6 +129,14 @@ public:
             }
             if (got == 0)
                 break;
+            // A file that grows while it is read is held to the same limit.
+            if (result.content.size() + got > static_cast<std::size_t>(kLargestDataFile)) {
+                result.status = ReadResult::Status::Error;
+                result.error = tooLargeText();
+                result.kind = FailureKind::TooLarge;
+                result.content = std::string();
+                break;
+            }
             result.content.append(buffer, got);
         }
         CloseHandle(h);
@@ -277,7 +292,14 @@ public:
         ReadResult result;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            if (errno == ENOENT || errno == ENOTDIR) {
+            struct stat link {};
+            if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+                // Taken for a missing file, the link would be written over
+                // and its target forgotten.
+                result.status = ReadResult::Status::Error;
+                result.error = "a symbolic link to a file that does not exist";
+                result.kind = FailureKind::DanglingLink;
+            } else if (errno == ENOENT || errno == ENOTDIR) {
                 result.status = ReadResult::Status::Missing;
             } else {
                 result.status = ReadResult::Status::Error;
@@ -287,11 +309,18 @@ public:
             return result;
         }
         result.status = ReadResult::Status::Ok;
+        // Read into room made for the whole size at once (growing by doubling
+        // would touch three times its size in fresh memory).
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= kMostReservedForRead)
+        if (::fstat(fd, &info) == 0 && info.st_size > kLargestDataFile) {
+            result.status = ReadResult::Status::Error;
+            result.error = tooLargeText();
+            result.kind = FailureKind::TooLarge;
+        } else if (info.st_size > 0) {
             result.content.reserve(static_cast<std::size_t>(info.st_size));
+        }
         char buffer[65536];
-        while (true) {
+        while (result.status == ReadResult::Status::Ok) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0) {
                 if (errno == EINTR)
@@ -303,6 +332,14 @@ public:
             }
             if (got == 0)
                 break;
+            // A file that grows while it is read is held to the same limit.
+            if (result.content.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kLargestDataFile)) {
+                result.status = ReadResult::Status::Error;
+                result.error = tooLargeText();
+                result.kind = FailureKind::TooLarge;
+                result.content = std::string();
+                break;
+            }
             result.content.append(buffer, static_cast<std::size_t>(got));
         }
         ::close(fd);
@@ -315,9 +352,27 @@ public:
         return ::stat(path.c_str(), &st) == 0;
     }
 
+    // Each folder made here is the owner's alone (0700), whatever the umask.
     bool createDirectories(const std::filesystem::path &path, std::string &error) override
     {
-        return createFolders(path, error);
+        std::vector<std::filesystem::path> missing;
+        for (std::filesystem::path p = path; !p.empty(); p = p.parent_path()) {
+            struct stat st{};
+            if (::stat(p.c_str(), &st) == 0)
+                break;
+            missing.push_back(p);
+            if (p == p.parent_path())
+                break;
+        }
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (::mkdir(it->c_str(), 0700) != 0) {
+                if (errno == EEXIST && std::filesystem::is_directory(*it))
+                    continue; // made meanwhile by someone else: theirs to set
+                return fail(errno, error);
+            }
+            ::chmod(it->c_str(), 0700);
+        }
+        return true;
     }
 
     std::vector<std::string> listNames(const std::filesystem::path &folder) override

@@ -14,7 +14,21 @@ namespace qc::prefs {
 // and leaves a readable reason in `error`.
 // What kind of trouble a failed step met, so that the user can be told in
 // plain words.
-enum class FailureKind { Other, DiskFull, ReadOnly, NoPermission, FolderInPlace };
+enum class FailureKind {
+    Other,
+    DiskFull,
+    ReadOnly,
+    NoPermission,
+    FolderInPlace,
+    TooLarge,     // the data file is larger than any this application writes
+    DanglingLink, // the data file is a symbolic link to nothing
+    FileRefuses   // the folder takes new files, but the data file may not be replaced
+};
+
+// A data file larger than this is not read at all: a thousand years of
+// history take a few megabytes, and reading a huge file whole would take the
+// memory and the time of the start.
+constexpr long long kLargestDataFile = 64LL * 1024 * 1024;
 
 class FileOps {
 public:
@@ -27,6 +41,9 @@ public:
 
     virtual ~FileOps() = default;
 
+    // A file larger than kLargestDataFile is an error (FailureKind::TooLarge),
+    // found without reading it whole; a symbolic link to nothing is one too
+    // (FailureKind::DanglingLink), not a missing file.
     virtual ReadResult readFile(const std::filesystem::path &path) = 0;
     virtual bool exists(const std::filesystem::path &path) = 0;
     virtual bool createDirectories(const std::filesystem::path &path, std::string &error) = 0;

@@ -54,7 +54,7 @@ public:
         return text;
     }
 
-    // -?(0|[1-9][0-9]*) of at most 18 digits, which any 64-bit integer holds,
+    // -?(0|[1-9][0-9]*) of at most 18 digits, which any 64-bit integer holds, but not -0,
     // followed by what may end a member: the general parser keeps a negative
     // number as a signed integer and any other as an unsigned one.
     std::optional<nlohmann::ordered_json> wholeNumber()
@@ -66,6 +66,9 @@ public:
             value = value * 10 + static_cast<std::uint64_t>(*m_at++ - '0');
         const auto count = m_at - digits;
         if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
+            return std::nullopt;
+        // -0 is not the integer 0 to every reader: it is kept as written, by the general path.
+        if (negative && count == 1 && *digits == '0')
             return std::nullopt;
         if (m_at != m_end && *m_at != ',' && *m_at != '}' && *m_at != ' ' && *m_at != '\n' && *m_at != '\r' &&
             *m_at != '\t')

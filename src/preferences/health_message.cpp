@@ -29,6 +29,11 @@ std::string whyWritesFail(const PreferencesStore::Health &health)
         return "the data folder does not allow writing.";
     case FailureKind::FolderInPlace:
         return "a folder is in the place of the data file.";
+    case FailureKind::FileRefuses:
+        return "the data file " + (health.file.empty() ? std::string() : pathToUtf8(health.file.filename()) + " ") +
+               "does not allow changes.";
+    case FailureKind::TooLarge:
+    case FailureKind::DanglingLink:
     case FailureKind::Other:
         break;
     }
@@ -52,6 +57,10 @@ std::string healthMessage(const PreferencesStore::Health &health)
             why = " (a folder is in its place)";
         else if (health.kind == FailureKind::NoPermission)
             why = " (reading it is not allowed)";
+        else if (health.kind == FailureKind::TooLarge)
+            why = " (it is too large)";
+        else if (health.kind == FailureKind::DanglingLink)
+            why = " (it is a link to a file that does not exist)";
         return "Your data file could not be read" + why +
                ", so nothing you change is being saved. The file is kept as it was.";
     }

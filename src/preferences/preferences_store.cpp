@@ -14,6 +14,7 @@
 
 #include "clock.h"
 #include "flat_object.h"
+#include "local_time.h"
 #include "numbers.h"
 
 namespace qc::prefs {
@@ -55,6 +56,109 @@ bool nestsDeeperThan(std::string_view text, int limit)
         }
     }
     return false;
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The members of `text`, which must be a valid JSON object, each with the text
+// of its value as written there (white space between tokens left out), in
+// file order. Iterative: the nesting is limited before this runs, but not
+// trusted to a recursion.
+std::vector<std::pair<std::string, std::string>> memberValueTexts(std::string_view text)
+{
+    std::vector<std::pair<std::string, std::string>> members;
+    std::size_t at = 0;
+    const std::size_t end = text.size();
+    auto skipSpace = [&] {
+        while (at < end && isJsonSpace(text[at]))
+            ++at;
+    };
+    // From an opening quote to just past its closing one.
+    auto stringEnd = [&](std::size_t from) {
+        std::size_t i = from + 1;
+        while (i < end && text[i] != '"')
+            i += text[i] == '\\' ? 2 : 1;
+        return std::min(i + 1, end);
+    };
+    auto valueText = [&] {
+        std::string value;
+        int depth = 0;
+        while (at < end) {
+            const char c = text[at];
+            if (c == '"') {
+                const std::size_t close = stringEnd(at);
+                value.append(text.substr(at, close - at));
+                at = close;
+                if (depth == 0)
+                    break;
+                continue;
+            }
+            if (depth == 0 && (c == ',' || c == '}' || c == ']' || isJsonSpace(c)))
+                break;
+            if (c == '{' || c == '[')
+                ++depth;
+            else if (c == '}' || c == ']')
+                --depth;
+            if (!isJsonSpace(c))
+                value.push_back(c);
+            ++at;
+            if (depth == 0 && (c == '}' || c == ']'))
+                break;
+        }
+        return value;
+    };
+
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        at = 3; // a byte order mark, which the parser skips as well
+    skipSpace();
+    if (at >= end || text[at] != '{')
+        return members;
+    ++at;
+    skipSpace();
+    while (at < end && text[at] == '"') {
+        const std::size_t close = stringEnd(at);
+        const auto name = nlohmann::ordered_json::parse(text.substr(at, close - at), nullptr, false);
+        at = close;
+        skipSpace();
+        if (at < end && text[at] == ':')
+            ++at;
+        skipSpace();
+        std::string value = valueText();
+        if (name.is_string())
+            members.emplace_back(name.get<std::string>(), std::move(value));
+        skipSpace();
+        if (at < end && text[at] == ',')
+            ++at;
+        skipSpace();
+    }
+    return members;
+}
+
+std::string dumpValue(const nlohmann::ordered_json &value)
+{
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// The file's text: compact, in member order, each value as read where it was
+// kept so.
+std::string fileText(const nlohmann::ordered_json &data, const PreferencesStore::TextsAsRead &asRead)
+{
+    if (asRead.empty())
+        return dumpValue(data);
+    std::string text = "{";
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (text.size() > 1)
+            text.push_back(',');
+        text += dumpValue(nlohmann::ordered_json(it.key()));
+        text.push_back(':');
+        const auto kept = asRead.find(it.key());
+        text += kept != asRead.end() ? kept->second : dumpValue(*it);
+    }
+    text.push_back('}');
+    return text;
 }
 
 std::string uniqueSuffix()
@@ -187,7 +291,7 @@ void PreferencesStore::whenOpen(std::function<void(bool)> callback)
         m_openWaiters.push_back(std::move(callback));
         return;
     case State::Closed:
-        m_state = State::Opening;
+        setState(State::Opening);
         m_openWaiters.push_back(std::move(callback));
         {
             std::lock_guard lock(m_mutex);
@@ -232,13 +336,16 @@ void PreferencesStore::finishOpen(OpenOutcome outcome)
     if (ok) {
         std::lock_guard lock(m_mutex);
         m_data = std::move(outcome.data);
+        m_asRead = std::move(outcome.asRead);
     }
     m_hasFolder = outcome.hasFolder;
     m_file = outcome.health.file;
-    m_state = ok ? State::Open : State::Failed;
+    if (ok)
+        ++m_reading;
     const bool reopened = m_reopening && ok;
     m_reopening = false;
     setHealth(std::move(outcome.health));
+    setState(ok ? State::Open : State::Failed);
     // Whatever the waiters write in answer reaches the disk in one replacement.
     const Batch together(*this);
     while (!m_openWaiters.empty()) {
@@ -261,11 +368,42 @@ void PreferencesStore::setHealth(Health health)
         listener(m_health);
 }
 
+std::optional<std::string> PreferencesStore::startOver()
+{
+    if (m_state != State::Failed || m_health.state != Health::State::Unreadable || m_file.empty())
+        return std::nullopt;
+    const LocalDateTime now = toLocal(clock::now());
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04lld%02d%02d-%02d%02d%02d", static_cast<long long>(now.year), now.month,
+                  now.day, now.hour, now.minute, now.second);
+    const std::filesystem::path name = pathFromUtf8(m_options.fileName);
+    const std::string keptAs =
+        pathToUtf8(name.stem()) + ".unreadable-" + stamp + pathToUtf8(name.extension());
+    m_reopening = true;
+    setState(State::Opening);
+    {
+        std::lock_guard lock(m_mutex);
+        m_setAsideAs = keptAs;
+        m_openRequested = true;
+    }
+    m_wake.notify_all();
+    return keptAs;
+}
+
+void PreferencesStore::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    for (const auto &listener : m_openStateListeners)
+        listener();
+}
+
 void PreferencesStore::retry()
 {
     if (m_state == State::Failed) {
-        m_state = State::Opening;
         m_reopening = true;
+        setState(State::Opening);
         {
             std::lock_guard lock(m_mutex);
             m_openRequested = true;
@@ -340,6 +478,7 @@ void PreferencesStore::setInt(const std::string &key, std::int64_t value, Done d
     {
         std::lock_guard lock(m_mutex);
         m_data[m_options.prefix + key] = value;
+        m_asRead.erase(m_options.prefix + key);
     }
     changed(std::move(done));
 }
@@ -351,6 +490,7 @@ void PreferencesStore::setString(const std::string &key, std::string value, Done
     {
         std::lock_guard lock(m_mutex);
         m_data[m_options.prefix + key] = std::move(value);
+        m_asRead.erase(m_options.prefix + key);
     }
     changed(std::move(done));
 }
@@ -362,6 +502,7 @@ void PreferencesStore::remove(const std::string &key, Done done)
     {
         std::lock_guard lock(m_mutex);
         m_data.erase(m_options.prefix + key);
+        m_asRead.erase(m_options.prefix + key);
     }
     changed(std::move(done));
 }
@@ -369,6 +510,7 @@ void PreferencesStore::remove(const std::string &key, Done done)
 PreferencesStore::Snapshot PreferencesStore::snapshot(const std::vector<std::string> &keys) const
 {
     Snapshot snapshot;
+    snapshot.reading = m_state == State::Open ? m_reading : 0;
     std::lock_guard lock(m_mutex);
     for (const auto &key : keys) {
         Snapshot::Entry entry{m_options.prefix + key, std::nullopt, 0};
@@ -387,12 +529,14 @@ PreferencesStore::Snapshot PreferencesStore::snapshot(const std::vector<std::str
 
 void PreferencesStore::restore(const Snapshot &snapshot, Done done)
 {
-    if (m_state != State::Open)
+    if (!canRestore(snapshot))
         return report(std::move(done), false);
     {
         std::lock_guard lock(m_mutex);
-        for (const auto &entry : snapshot.entries)
+        for (const auto &entry : snapshot.entries) {
             m_data.erase(entry.member);
+            m_asRead.erase(entry.member);
+        }
         // The members that were there go back to their places, lowest first:
         // what stood before each of them is back in place by then.
         std::vector<const Snapshot::Entry *> present;
@@ -420,8 +564,15 @@ void PreferencesStore::finishWrites(std::uint64_t upTo, const WriteOutcome &outc
     const bool ok = outcome.ok;
     Health health = m_health;
     if (ok) {
-        // Everything up to `upTo` is on disk; a later change may still be on its way.
-        if (m_firstUnsavedGeneration != 0 && m_firstUnsavedGeneration <= upTo)
+        // Everything up to `upTo` is on disk. A later change may still be on
+        // its way and fail: the time of the first unsaved change is kept
+        // until everything is written.
+        std::uint64_t newest = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            newest = m_requested;
+        }
+        if (m_firstUnsavedGeneration != 0 && upTo >= newest)
             m_firstUnsavedGeneration = 0;
         if (health.state == Health::State::WritesFailing)
             health = Health{Health::State::Fine, FailureKind::Other, false, false, {}, m_file, std::nullopt};
@@ -464,8 +615,9 @@ void PreferencesStore::workerLoop()
             // asks again rather than being swallowed.
             m_openRequested = false;
             m_busy = true;
+            const auto setAsideAs = std::exchange(m_setAsideAs, std::nullopt);
             lock.unlock();
-            auto outcome = std::make_shared<OpenOutcome>(openOnWorker());
+            auto outcome = std::make_shared<OpenOutcome>(openOnWorker(setAsideAs));
             lock.lock();
             const auto preparations = std::move(m_preparations);
             m_preparations.clear();
@@ -492,10 +644,10 @@ void PreferencesStore::workerLoop()
         if (m_requested > m_written) {
             const std::uint64_t generation = m_requested;
             const nlohmann::ordered_json snapshot = m_data;
+            const TextsAsRead asRead = m_asRead;
             m_busy = true;
             lock.unlock();
-            const WriteOutcome outcome =
-                writeOnWorker(snapshot.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            const WriteOutcome outcome = writeOnWorker(fileText(snapshot, asRead));
             auto weak = weak_from_this();
             if (m_options.post) {
                 m_options.post([weak, generation, outcome] {
@@ -514,7 +666,7 @@ void PreferencesStore::workerLoop()
     }
 }
 
-PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
+PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional<std::string> &setAsideAs)
 {
     OpenOutcome outcome;
     outcome.data = nlohmann::ordered_json::object();
@@ -537,10 +689,18 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
     // Leftovers of a write that a crash interrupted. Only one process writes a
     // data folder at a time, so none of these can be another's write in progress.
     const std::string tmpPrefix = temporaryPrefix();
-    for (const auto &name : files.listNames(lookup.path)) {
-        if (name.rfind(tmpPrefix, 0) == 0)
-            files.remove(lookup.path / pathFromUtf8(name));
-    }
+    auto sweep = [&](const std::filesystem::path &folder) {
+        for (const auto &name : files.listNames(folder)) {
+            if (name.rfind(tmpPrefix, 0) == 0)
+                files.remove(folder / pathFromUtf8(name));
+        }
+    };
+    sweep(lookup.path);
+    // A data file that is a link is replaced in its target's folder, so a
+    // write cut short there leaves its temporary file there.
+    const auto targetFolder = files.resolveLinks(file).parent_path();
+    if (targetFolder != lookup.path)
+        sweep(targetFolder);
 
     auto unreadable = [&](FailureKind kind, std::string reason, bool tooDeep) {
         outcome.health.state = Health::State::Unreadable;
@@ -549,6 +709,16 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
         outcome.health.reason = std::move(reason);
         return std::move(outcome);
     };
+    if (setAsideAs) {
+        const auto keptAs = lookup.path / pathFromUtf8(*setAsideAs);
+        std::string error;
+        if (files.exists(keptAs))
+            return unreadable(FailureKind::Other, *setAsideAs + " exists already", false);
+        if (!files.replace(file, keptAs, error))
+            return unreadable(files.lastFailure(), "could not be renamed: " + error, false);
+        std::string ignored;
+        files.syncFolder(lookup.path, ignored);
+    }
     const auto read = files.readFile(file);
     if (read.status == FileOps::ReadResult::Status::Error)
         return unreadable(read.kind, read.error, false);
@@ -561,6 +731,12 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
         outcome.data = std::move(*flat);
         return outcome;
     }
+    // A NUL can stand nowhere in JSON; the general parser would take it for
+    // the end of the text and drop whatever follows.
+    if (read.content.find('\0') != std::string::npos) {
+        outcome.ok = false;
+        return unreadable(FailureKind::Other, "not valid JSON", false);
+    }
     if (nestsDeeperThan(read.content, kMaxNesting)) {
         outcome.ok = false;
         return unreadable(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);
@@ -570,8 +746,16 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker()
         outcome.ok = false;
         return unreadable(FailureKind::Other, "not valid JSON", false);
     }
-    if (parsed.is_object())
+    if (parsed.is_object()) {
+        for (auto &[name, text] : memberValueTexts(read.content)) {
+            const auto value = parsed.find(name);
+            if (value != parsed.end() && dumpValue(*value) != text)
+                outcome.asRead[name] = std::move(text);
+            else
+                outcome.asRead.erase(name); // a later member of the same name reads as written
+        }
         outcome.data = std::move(parsed);
+    }
     return outcome;
 }
 
@@ -629,8 +813,16 @@ PreferencesStore::WriteOutcome PreferencesStore::writeOnWorker(const std::string
         files.close(ignored);
         return fail(&temporary);
     }
-    if (!files.close(error) || !files.replace(temporary, target, error))
+    if (!files.close(error))
         return fail(&temporary);
+    if (!files.replace(temporary, target, error)) {
+        WriteOutcome refused = fail(&temporary);
+        // The folder took the new file: what refuses is the data file itself
+        // (immutable, or another's in a shared folder).
+        if (refused.kind == FailureKind::NoPermission)
+            refused.kind = FailureKind::FileRefuses;
+        return refused;
+    }
     if (!files.syncFolder(targetFolder, error))
         return fail(nullptr);
     outcome.ok = true;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -93,7 +94,14 @@ public:
     // Opens the store on first use (reading the file on the worker) and calls
     // back with whether it could be opened. Later calls answer at once, in order.
     void whenOpen(std::function<void(bool opened)> callback);
+    // Open: the file has been read, and changes are taken. Nothing is changed
+    // before that (the read may yet bring other values) or while the file
+    // cannot be read (it would be written over).
     bool isOpen() const { return m_state == State::Open; }
+    // The file is being read (the first time, or again after a retry).
+    bool isReading() const { return m_state == State::Opening || m_state == State::Closed; }
+    // Runs on the interface thread whenever isOpen() or isReading() changes.
+    void onOpenStateChanged(std::function<void()> listener) { m_openStateListeners.push_back(std::move(listener)); }
 
     // Read-only access to the stored members, for work done off the interface thread.
     class View {
@@ -137,10 +145,21 @@ public:
             std::size_t position = 0;
         };
         std::vector<Entry> entries;
+        // Which reading of the file it was taken from; 0 when the store was not open.
+        std::uint64_t reading = 0;
     };
     Snapshot snapshot(const std::vector<std::string> &keys) const;
+    // Whether restore() would put the snapshot back: only into the reading of
+    // the file it was taken from. Taken before the file was read, or before it
+    // was read again, it says nothing of what is there now, and putting back
+    // its absent keys would remove members it never saw.
+    bool canRestore(const Snapshot &snapshot) const
+    {
+        return m_state == State::Open && snapshot.reading != 0 && snapshot.reading == m_reading;
+    }
     // Puts the snapshot's keys back as they were, as one change of the file.
-    // Members added or moved meanwhile by others than these keys stay where they are.
+    // Members added or moved meanwhile by others than these keys stay where they
+    // are. Refused (reported as failed) when canRestore() is false.
     void restore(const Snapshot &snapshot, Done done = {});
 
     // Whether a write has been started whose completion has not run yet.
@@ -160,6 +179,11 @@ public:
     // The file could not be read: read it again (and tell the reload listeners
     // when it now opens). Writes are failing: write everything again now.
     void retry();
+    // The file cannot be read: it is kept beside, renamed to the returned name
+    // (preferences.unreadable-YYYYMMDD-HHMMSS.json, the local time now), and
+    // an empty file is begun; the reload listeners then run as after a retry.
+    // Returns nothing, and does nothing, unless the file is unreadable.
+    std::optional<std::string> startOver();
     // Runs each time a retry has made an unreadable file readable, after which
     // every user of the store loads afresh.
     void onReload(std::function<void()> listener) { m_reloadListeners.push_back(std::move(listener)); }
@@ -168,6 +192,12 @@ public:
     {
         m_healthListeners.push_back(std::move(listener));
     }
+
+    // Member name to the text its value had in the file, for the members whose
+    // value the writer would spell otherwise (1E2, -0, 1.50, 30 digits, escapes):
+    // written back as read, so that a file shared with another program keeps
+    // that program's values bit for bit. Dropped when this store writes the member.
+    using TextsAsRead = std::unordered_map<std::string, std::string>;
 
     // Temporary files carry this prefix followed by a unique suffix.
     std::string temporaryPrefix() const { return m_options.fileName + ".tmp-"; }
@@ -195,17 +225,19 @@ private:
     struct OpenOutcome {
         bool ok = false;
         nlohmann::ordered_json data;
+        TextsAsRead asRead;
         bool hasFolder = false;
         Health health;
     };
 
     void startWorker();
     void workerLoop();
-    OpenOutcome openOnWorker();
+    OpenOutcome openOnWorker(const std::optional<std::string> &setAsideAs);
     WriteOutcome writeOnWorker(const std::string &text);
     void finishOpen(OpenOutcome outcome);
     void finishWrites(std::uint64_t upTo, const WriteOutcome &outcome);
     void setHealth(Health health);
+    void setState(State state);
     void changed(Done done);
     void endBatch();
     void report(Done done, bool ok);
@@ -222,6 +254,9 @@ private:
     std::filesystem::path m_file;
     std::vector<std::function<void()>> m_reloadListeners;
     std::vector<std::function<void(const Health &)>> m_healthListeners;
+    std::vector<std::function<void()>> m_openStateListeners;
+    // Moves on each time the file has been read and the store opened.
+    std::uint64_t m_reading = 0;
     bool m_reopening = false;
     // Generation and time of the first change not yet known to be on disk.
     std::uint64_t m_firstUnsavedGeneration = 0;
@@ -232,10 +267,12 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     nlohmann::ordered_json m_data = nlohmann::ordered_json::object();
+    TextsAsRead m_asRead;
     std::uint64_t m_requested = 0; // generation of the newest change
     std::uint64_t m_written = 0;   // generation the worker has finished with
     int m_batches = 0;             // open batches: the worker waits for none
     bool m_openRequested = false;
+    std::optional<std::string> m_setAsideAs; // the next read first renames the file to this
     std::vector<std::shared_ptr<Preparation>> m_preparations; // run by the worker after the next read
     bool m_stop = false;
     bool m_busy = false;

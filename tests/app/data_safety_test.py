@@ -147,6 +147,32 @@ def test_the_first_frame_shows_the_stored_counts():
             data.remove()
 
 
+def test_a_slow_first_read_shows_loading_and_loses_nothing():
+    """A first read slower than the start's wait (3 s on this disk): the first
+    frame says the counts are loading instead of showing zeros, and once they
+    are read the file is as it was."""
+    data = DataFolder()
+    data.write(seeded_file(7))
+    texts_file = os.path.join(data.home, "first-frame-texts.txt")
+    app = App(EXECUTABLE, data, preload=FIRST_FRAME_TEXTS,
+              extra_env={"QADA_TEST_OPEN_DELAY_MS": "3000", "QADA_TEST_FIRST_TEXTS": texts_file})
+    try:
+        app.button("Select Fajr, 7 left", timeout=30)
+        check(os.path.exists(texts_file), "no first frame was synchronised")
+        with open(texts_file, encoding="utf-8") as texts:
+            drawn = texts.read().splitlines()
+        check("Loading your counts\u2026" in drawn and "0" not in drawn and "Done" not in drawn
+              and "Select" not in drawn, f"the first frame drew {drawn}")
+        manual = app.button("Manual Entry")
+        check(not manual.get_description(), f"Manual Entry still says {manual.get_description()!r}")
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly")
+        check(data.read() == seeded_file(7), "the file was changed")
+    finally:
+        app.kill()
+        data.remove()
+
+
 def test_a_screen_reader_presses_select():
     data = DataFolder()
     data.write(seeded_file(5))
@@ -166,31 +192,6 @@ def test_a_screen_reader_presses_select():
         data.remove()
 
 
-def test_a_slow_read_does_not_hold_the_window_back():
-    """The start waits for the file only so long: on a disk slower than that
-    the window comes first, drawn before the counts are read, and the counts
-    follow when the read ends."""
-    data = DataFolder()
-    data.write(seeded_file(7))
-    texts_file = os.path.join(data.home, "first-frame-texts.txt")
-    app = App(EXECUTABLE, data, preload=FIRST_FRAME_TEXTS,
-              extra_env={"QADA_TEST_OPEN_DELAY_MS": "3000", "QADA_TEST_FIRST_TEXTS": texts_file})
-    try:
-        deadline = time.time() + 20
-        while not os.path.exists(texts_file) and time.time() < deadline:
-            time.sleep(0.05)
-        check(os.path.exists(texts_file), "no first frame was synchronised")
-        with open(texts_file, encoding="utf-8") as texts:
-            drawn = texts.read().splitlines()
-        check(drawn and "7" not in drawn, f"the first frame waited for the read: it drew {drawn}")
-        app.button("Select Fajr, 7 left", timeout=20)
-        app.process.send_signal(signal.SIGTERM)
-        check(app.wait() == 0, "did not end cleanly")
-        check(data.json()["qada_counter.prayer_Fajr"] == 7, "the file was changed")
-    finally:
-        app.kill()
-        data.remove()
-
-
-run([test_the_first_frame_shows_the_stored_counts, test_a_slow_read_does_not_hold_the_window_back, test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
+run([test_the_first_frame_shows_the_stored_counts, test_a_slow_first_read_shows_loading_and_loses_nothing,
+     test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
      test_an_unreadable_file_shows_the_banner_and_is_kept])

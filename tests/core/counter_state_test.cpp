@@ -55,16 +55,29 @@ TEST(CounterState, MissingKeysLoadAsZeroAndStoredValuesAsTheyStand)
     EXPECT_EQ(state->daysRemaining(), 0);
 }
 
-TEST(CounterState, LoadingReplacesChangesMadeBeforeIt)
+TEST(CounterState, ChangesBeforeTheFileIsReadAreRefused)
 {
     TempFolder tmp;
-    test::writeText(tmp.path() / "preferences.json", R"({"qada_counter.prayer_Asr":7})");
+    const std::string stored = R"({"qada_counter.prayer_Asr":7})";
+    test::writeText(tmp.path() / "preferences.json", stored);
     CounterFixture f(tmp.path());
     CounterState state(f.h.store, [&] { ++f.notifications; });
-    state.setDaysRemaining(3); // before the store has opened
+    // Before the store has opened: each change is refused and changes nothing.
+    EXPECT_FALSE(state.acceptsChanges());
+    EXPECT_FALSE(state.setDaysRemaining(3));
+    QadaEstimate estimate;
+    estimate.prayerCounts = uniformPrayerCounts(4);
+    estimate.dailyPace = 5;
+    EXPECT_FALSE(state.applyQadaEstimate(estimate));
+    EXPECT_EQ(state.countOf("Fajr"), 0);
+    EXPECT_EQ(f.notifications, 0);
     f.h.settle();
+    EXPECT_TRUE(state.acceptsChanges());
     EXPECT_EQ(state.countOf("Asr"), 7);
     EXPECT_EQ(state.countOf("Fajr"), 0);
+    EXPECT_EQ(state.daysRemaining(), 0);
+    EXPECT_EQ(f.notifications, 1);
+    EXPECT_EQ(test::readText(f.h.file()), stored);
 }
 
 TEST(CounterState, MarkingAPrayerDoneLowersItRecordsAndSaves)
@@ -186,8 +199,11 @@ TEST(CounterState, AnUnreadableFileKeepsTheDefaultsAndIsNeverOverwritten)
     auto state = f.makeState();
     EXPECT_EQ(f.notifications, 0);
     EXPECT_EQ(state->countOf("Fajr"), 0);
-    state->setDaysRemaining(5);
-    EXPECT_EQ(state->countOf("Fajr"), 5);
+    // Nothing is changed while the file cannot be read.
+    EXPECT_FALSE(state->acceptsChanges());
+    EXPECT_FALSE(state->setDaysRemaining(5));
+    EXPECT_EQ(state->countOf("Fajr"), 0);
+    EXPECT_EQ(f.notifications, 0);
     f.h.settle();
     EXPECT_EQ(test::readText(f.h.file()), broken);
 }

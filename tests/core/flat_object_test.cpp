@@ -42,7 +42,7 @@ TEST(FlatObject, ReadsTheShapeTheApplicationWritesAsTheGeneralParserDoes)
         R"("qada_counter.analytics_Fajr":"202401:31,202402:29","qada_counter.analytics_daily_totals":"2024-01-01:5"})",
         "{}",
         " \t\r\n{ \n} \n",
-        R"({ "a" : "" , "b":0 ,"c":-0,"d":-1,"e":999999999999999999,"f":-999999999999999999 })",
+        R"({ "a" : "" , "b":0 ,"c":-10,"d":-1,"e":999999999999999999,"f":-999999999999999999 })",
         // Every printable ASCII character but the quote and the backslash.
         R"({"x":" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~"})",
         // A repeated name keeps its first place and its last value.
@@ -64,6 +64,8 @@ TEST(FlatObject, LeavesEveryOtherTextToTheGeneralParser)
         // Valid, but not the shape: the general parser reads these.
         R"({"a":"line\nbreak"})", R"({"a\"b":1})", R"({"a":"\u0041"})", "{\"a\":\"caf\xc3\xa9\"}",
         "{\"a\":\"\x7f\"}", R"({"a":1.5})", R"({"a":1e3})", R"({"a":1E3})", R"({"a":1234567890123456789})",
+        // -0 is kept as written, which only the general path does.
+        R"({"a":-0})",
         R"({"a":true})", R"({"a":null})", R"({"a":[1]})", R"({"a":{"b":1}})", "[1,2]", "42", "\"text\"",
         "\xef\xbb\xbf{\"a\":1}",
         // Invalid, which the general parser rejects.

@@ -88,6 +88,58 @@ TEST(PreferencesStore, KeepsForeignMembersInPlace)
     EXPECT_EQ(test::readText(h.file()), R"({"other":1,"qada_counter.x":6,"z":[1,{"k":"v"}],"qada_counter.y":7})");
 }
 
+// Another program's values keep their exact text through our writes, and
+// through a second reading and writing of the file.
+TEST(PreferencesStore, ForeignMembersAreWrittenBackAsTheyWereRead)
+{
+    struct Case {
+        const char *value;    // as in the file
+        const char *expected; // as written back: white space between tokens dropped
+    };
+    const Case cases[] = {
+        {"1E2", "1E2"},
+        {"-0", "-0"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {"1.50", "1.50"},
+        {"-0.0", "-0.0"},
+        {"1e-7", "1e-7"},
+        {R"("caf\u00e9 \/ \t")", R"("caf\u00e9 \/ \t")"},
+        {R"([ 1.0 , { "k" : 2E-3 , "s" : "a b" } ])", R"([1.0,{"k":2E-3,"s":"a b"}])"},
+        {"7", "7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        TempFolder tmp;
+        StoreHarness h(tmp.path());
+        test::writeText(h.file(), std::string(R"({"other": )") + c.value + R"( ,"qada_counter.x":5,"z":1E2})");
+        ASSERT_TRUE(h.waitOpen());
+        h.store->setInt("x", 6);
+        h.settle();
+        const std::string expected = std::string(R"({"other":)") + c.expected + R"(,"qada_counter.x":6,"z":1E2})";
+        EXPECT_EQ(test::readText(h.file()), expected);
+
+        h.store = h.open();
+        ASSERT_TRUE(h.waitOpen());
+        h.store->setInt("x", 7);
+        h.settle();
+        EXPECT_EQ(test::readText(h.file()), std::string(R"({"other":)") + c.expected + R"(,"qada_counter.x":7,"z":1E2})");
+    }
+}
+
+// A member of our own that held an odd spelling is ours to write: the new
+// value is written the usual way.
+TEST(PreferencesStore, OwnMembersWrittenAnewLoseTheirOldSpelling)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    test::writeText(h.file(), R"({"qada_counter.x":1E2,"qada_counter.y":-0})");
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_EQ(h.store->getInt("x"), 100);
+    h.store->setInt("x", 5);
+    h.settle();
+    EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.x":5,"qada_counter.y":-0})");
+}
+
 TEST(PreferencesStore, OpensOddFilesAsEmptyOrNotAtAll)
 {
     struct Case {
@@ -102,6 +154,11 @@ TEST(PreferencesStore, OpensOddFilesAsEmptyOrNotAtAll)
         {"number", std::string("42"), true},
         {"not json", std::string("{\"qada_counter.x\": 5"), false},
         {"garbage", std::string("\xff\xfe garbage"), false},
+        // Whatever follows the value makes the text invalid, a NUL as much as anything.
+        {"NUL after the object", std::string("{\"qada_counter.x\":5}\0", 21), false},
+        {"NUL and more after the object", std::string("{\"qada_counter.x\":5}\0{\"more\":1}", 31), false},
+        {"NUL and more after a foreign number", std::string("{\"a\":1.5}\0 x", 12), false},
+        {"text after the object", std::string("{\"qada_counter.x\":5} x"), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // Every change of the counts or the history can be taken back exactly: the
 // file as it was byte for byte, the models as they were, in one write.
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,109 @@ TEST(Undo, AnUndoRightAfterAClearIsNotEmptiedByTheClearFinishing)
     app.h.settle();
     EXPECT_EQ(app.fileText(), kWithHistory);
     EXPECT_EQ(dailyTotalsText(app.analytics.history().dailyTotals), "2025-03-09:2");
+}
+
+// Holds every read of the file until released, as a slow disk does.
+class HeldReadFileOps : public test::ForwardingFileOps {
+public:
+    explicit HeldReadFileOps(bool held) : m_held(held) {}
+    ReadResult readFile(const std::filesystem::path &p) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return !m_held; });
+        lock.unlock();
+        return ForwardingFileOps::readFile(p);
+    }
+    void release()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_held = false;
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_held;
+};
+
+// Before the file has been read, or while it cannot be, nothing changes; an
+// undo record taken then (as the models take one just before an action) puts
+// nothing back once the store has read the file, so it cannot remove what the
+// file holds.
+TEST(Undo, NothingChangesBeforeTheFileIsReadAndAnEarlierRecordRemovesNothing)
+{
+    const std::string mended =
+        R"({"qada_counter.daysRemaining":10,"qada_counter.prayer_Fajr":10,"qada_counter.prayer_Dhuhr":10,)"
+        R"("qada_counter.prayer_Asr":10,"qada_counter.prayer_Maghrib":10,"qada_counter.prayer_Isha":10,)"
+        R"("qada_counter.analytics_daily_totals":"2025-03-09:2","other":1})";
+    struct Case {
+        const char *name;
+        std::string firstText; // what the first read finds
+        bool slow;             // the first read is held until the edits were tried
+    };
+    const Case cases[] = {
+        {"unreadable, mended, tried again, undone", R"({"qada_counter.prayer_Fajr": 7)", false},
+        {"slow first read, edited meanwhile, undone", mended, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FixedClock clock({2025, 3, 10, 9, 0, 0, 0});
+        TempFolder tmp;
+        test::writeText(tmp.path() / "preferences.json", c.firstText);
+        auto files = std::make_shared<HeldReadFileOps>(c.slow);
+        StoreHarness h(tmp.path(), files);
+        int counterNotifications = 0;
+        CounterState counters(h.store, [&] { ++counterNotifications; });
+        AnalyticsStore analytics(h.store, [] {});
+        analytics.loadStats();
+        if (!c.slow)
+            h.settle();
+        ASSERT_FALSE(h.store->isOpen());
+
+        // Every action the screen offers is refused, and its record applies to nothing.
+        const auto manualRecord = UndoRecord::beforeCounters(*h.store, counters, nullptr);
+        EXPECT_FALSE(counters.setDaysRemaining(7));
+        QadaEstimate estimate;
+        estimate.prayerCounts = uniformPrayerCounts(3);
+        estimate.dailyPace = 5;
+        EXPECT_FALSE(counters.applyQadaEstimate(estimate));
+        const auto clearRecord = UndoRecord::beforeClear(*h.store, analytics);
+        EXPECT_FALSE(analytics.clearAllData());
+        EXPECT_EQ(counters.countOf("Fajr"), 0);
+        EXPECT_EQ(counterNotifications, 0);
+
+        if (c.slow) {
+            files->release();
+        } else {
+            test::writeText(h.file(), mended);
+            h.store->retry();
+        }
+        h.settle();
+        ASSERT_TRUE(h.store->isOpen());
+        EXPECT_EQ(counters.countOf("Isha"), 10);
+        EXPECT_EQ(dailyTotalsText(analytics.history().dailyTotals), "2025-03-09:2");
+
+        EXPECT_FALSE(manualRecord.applies(*h.store));
+        EXPECT_FALSE(manualRecord.undo(*h.store, &counters, &analytics));
+        EXPECT_FALSE(clearRecord.undo(*h.store, nullptr, &analytics));
+        h.settle();
+        EXPECT_EQ(test::readText(h.file()), mended);
+        EXPECT_EQ(counters.countOf("Fajr"), 10);
+        EXPECT_EQ(counters.daysRemaining(), 10);
+        EXPECT_EQ(dailyTotalsText(analytics.history().dailyTotals), "2025-03-09:2");
+
+        // From now on changes are taken, and their undo puts back exactly the mended file.
+        const auto record = UndoRecord::beforeCounters(*h.store, counters, nullptr);
+        EXPECT_TRUE(counters.setDaysRemaining(7));
+        h.settle();
+        EXPECT_TRUE(record.undo(*h.store, &counters, &analytics));
+        h.settle();
+        EXPECT_EQ(test::readText(h.file()), mended);
+        EXPECT_EQ(counters.countOf("Fajr"), 10);
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "test_support.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "app_store.h"
 #include "clock.h"
@@ -27,8 +31,28 @@ public:
     {
         return full ? qc::prefs::FailureKind::DiskFull : ForwardingFileOps::lastFailure();
     }
+    ReadResult readFile(const std::filesystem::path &p) override
+    {
+        std::unique_lock lock(m_holdMutex);
+        m_released.wait(lock, [this] { return !m_held; });
+        lock.unlock();
+        return ForwardingFileOps::readFile(p);
+    }
+    void hold(bool held)
+    {
+        {
+            std::lock_guard lock(m_holdMutex);
+            m_held = held;
+        }
+        m_released.notify_all();
+    }
 
     std::atomic<bool> full{false};
+
+private:
+    std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    bool m_held = false;
 };
 
 QuickTestSupport::QuickTestSupport(QObject *parent)
@@ -40,6 +64,7 @@ QuickTestSupport::QuickTestSupport(QObject *parent)
 
 QuickTestSupport::~QuickTestSupport()
 {
+    m_files->hold(false);
     qc::flushAppPreferencesStore();
     qc::setAppPreferencesStore(nullptr);
 }
@@ -61,6 +86,7 @@ QString QuickTestSupport::nowText() const
 
 void QuickTestSupport::freshStore(const QString &fileText)
 {
+    m_files->hold(false);
     if (!m_storeFolder.isEmpty())
         flushStore();
     m_files->full = false;
@@ -81,9 +107,26 @@ void QuickTestSupport::freshStoreWithFolderInPlace()
     restartStore();
 }
 
+void QuickTestSupport::freshStoreWithDanglingLink()
+{
+    freshStore();
+    QFile::link(m_storeFolder + QStringLiteral("/nowhere/data.json"), m_storeFolder + QStringLiteral("/preferences.json"));
+    restartStore();
+}
+
 void QuickTestSupport::setDiskFull(bool full)
 {
     m_files->full = full;
+}
+
+void QuickTestSupport::holdReads(bool held)
+{
+    m_files->hold(held);
+}
+
+bool QuickTestSupport::storeOpen() const
+{
+    return qc::appPreferencesStore()->isOpen();
 }
 
 void QuickTestSupport::writeStoreFile(const QString &fileText)
@@ -124,6 +167,30 @@ QString QuickTestSupport::storeFileText()
 {
     flushStore();
     QFile file(m_storeFolder + QStringLiteral("/preferences.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void QuickTestSupport::removeStoreFolder()
+{
+    QDir(m_storeFolder).removeRecursively();
+}
+
+QString QuickTestSupport::clipboardText() const
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+QStringList QuickTestSupport::storeFolderNames() const
+{
+    return QDir(m_storeFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+QString QuickTestSupport::storeFolderFileText(const QString &name) const
+{
+    QFile file(m_storeFolder + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());

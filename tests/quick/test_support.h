@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "preferences_store.h"
@@ -28,14 +29,28 @@ public:
     Q_INVOKABLE void freshStore(const QString &fileText = QString());
     // A new store whose data file is a folder.
     Q_INVOKABLE void freshStoreWithFolderInPlace();
+    // A new store whose data file is a symbolic link to a file that does not exist.
+    Q_INVOKABLE void freshStoreWithDanglingLink();
     // Every write fails as on a full disk until this is set back to false.
     Q_INVOKABLE void setDiskFull(bool full);
+    // While held, reading the data file waits, as on a slow disk. Nothing may
+    // flush the store meanwhile: that would wait for the read.
+    Q_INVOKABLE void holdReads(bool held);
+    // Whether the store has read the file (false while a held read waits).
+    Q_INVOKABLE bool storeOpen() const;
     // Replaces the store's file with `fileText` behind its back.
     Q_INVOKABLE void writeStoreFile(const QString &fileText);
     // Finishes the writes and opens the same folder again, as a restart would.
     Q_INVOKABLE void restartStore();
     Q_INVOKABLE void flushStore();
     Q_INVOKABLE QString storeFileText();
+    // Takes the store's folder away behind its back.
+    Q_INVOKABLE void removeStoreFolder();
+    Q_INVOKABLE QString clipboardText() const;
+    // The names in the store's folder, sorted.
+    Q_INVOKABLE QStringList storeFolderNames() const;
+    // The text of another file in the store's folder.
+    Q_INVOKABLE QString storeFolderFileText(const QString &name) const;
 
     // An estimate with any content, calculated now: `countsJson` an object of
     // prayer counts in its order, `metadataJson` an object kept as written.

@@ -78,8 +78,8 @@ QadaTestCase {
         const broken = '{"qada_counter.prayer_Fajr": 12'
         const page = makePage(() => testSupport.freshStore(broken))
         verifyShown(page, unreadableText)
-        // Work done meanwhile is not written over the user's file.
-        verify(page.appState.setDaysRemainingFromText("5"))
+        // Nothing is changed meanwhile, so nothing is written over the user's file.
+        verify(!page.appState.setDaysRemainingFromText("5"))
         compare(testSupport.storeFileText(), broken)
 
         testSupport.writeStoreFile('{"qada_counter.prayer_Fajr":12}')

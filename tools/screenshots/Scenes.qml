@@ -9,7 +9,7 @@ QtObject {
         "calculator-result", "calculator-result-end", "advanced-step1", "advanced-step2", "advanced-step3",
         "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-step5-refined", "advanced-picker", "advanced-picker-years",
         "analytics", "analytics-estimates", "analytics-monthly", "analytics-empty", "analytics-clear",
-        "analytics-picker", "prayer-count"]
+        "analytics-picker", "prayer-count", "data-unreadable", "data-start-over", "data-loading"]
     readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
                                     "large": Qt.size(1920, 1080) })
     readonly property var names: {
@@ -37,11 +37,18 @@ QtObject {
 
     function storeFor(scene) {
         const name = scene.substring(0, scene.lastIndexOf("-"))
+        if (name === "data-unreadable" || name === "data-start-over")
+            return '{"qada_counter.prayer_Fajr": 12'
         if (name === "analytics-empty")
             return "{}"
         if (name.startsWith("analytics"))
             return analyticsStore
         return countsStore
+    }
+
+    // Whether the data file's read is held back, as on a slow disk.
+    function holdFor(scene) {
+        return scene.startsWith("data-loading-")
     }
 
     function sizeFor(name) {
@@ -50,6 +57,8 @@ QtObject {
 
     function prepare(scene, window, tools) {
         const name = scene.substring(0, scene.lastIndexOf("-"))
+        if (name === "data-start-over")
+            tools.find(window, "dataFileBanner")._confirmStartOver()
         if (name.startsWith("advanced-")) {
             tools.find(window, "smartCalculatorButton").clicked()
             tools.find(window, "calculatorTabs").currentIndex = 1

@@ -80,6 +80,9 @@ int main(int argc, char *argv[])
         QMetaObject::invokeMethod(scenes, "storeFor", Q_RETURN_ARG(QVariant, storeText), Q_ARG(QVariant, name));
         support.setNow(2025, 12, 14, 10, 0);
         support.freshStore(storeText.toString());
+        QVariant held;
+        QMetaObject::invokeMethod(scenes, "holdFor", Q_RETURN_ARG(QVariant, held), Q_ARG(QVariant, name));
+        support.holdReads(held.toBool());
 
         MyAppState appState;
         QQmlApplicationEngine engine;
@@ -101,6 +104,7 @@ int main(int argc, char *argv[])
                                   Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(&tools))));
         settle(900);
         const QImage image = window->grabWindow();
+        support.holdReads(false);
         const QString file = outDir + QLatin1Char('/') + name + QStringLiteral(".png");
         if (image.isNull() || !image.save(file)) {
             std::fprintf(stderr, "could not save %s\n", qPrintable(file));

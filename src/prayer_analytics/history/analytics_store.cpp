@@ -163,8 +163,10 @@ void AnalyticsStore::saveStats(std::function<void()> done)
     });
 }
 
-void AnalyticsStore::clearAllData()
+bool AnalyticsStore::clearAllData()
 {
+    if (!m_store->isOpen())
+        return false;
     m_store->whenOpen([this, alive = m_lifetime.guard()](bool) {
         if (alive.expired())
             return;
@@ -186,6 +188,7 @@ void AnalyticsStore::clearAllData()
             m_notify();
         });
     });
+    return true;
 }
 
 } // namespace qc

@@ -33,7 +33,9 @@ public:
     // Returns where the completion went, for taking it back.
     AnalyticsHistory::Completion recordCompletedPrayer(const std::string &name);
     void saveStats(std::function<void()> done);
-    void clearAllData();
+    // Refused, changing nothing, until the store has read the file or while it
+    // cannot be read (as every change is); returns whether it was done.
+    bool clearAllData();
 
     // The store keys this history is kept under.
     std::vector<std::string> storeKeys() const;

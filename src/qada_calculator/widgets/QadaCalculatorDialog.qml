@@ -19,6 +19,8 @@ Dialog {
     readonly property QadaEstimateSheet resultSheet: dialog._sheet
 
     property QadaEstimateSheet _sheet: null
+    // Why an estimate cannot be used now (empty when it can); the opener keeps it current.
+    property string changesBlockedReason
 
     signal estimateAccepted(qadaEstimate estimate)
 
@@ -185,6 +187,7 @@ Dialog {
 
         QadaEstimateSheet {
             id: resultSheet
+            changesBlockedReason: dialog.changesBlockedReason
             onUseEstimate: estimate => {
                 dialog.close()
                 dialog.estimateAccepted(estimate)

@@ -16,6 +16,8 @@ BottomSheet {
     property bool _used: false
     // The control that gets the focus back when the sheet has closed.
     property Item returnFocusTo: null
+    // Why the counts cannot be changed now (empty when they can).
+    property string changesBlockedReason
 
     signal useEstimate(qadaEstimate estimate)
 
@@ -30,7 +32,7 @@ BottomSheet {
     onOpened: scroll.forceActiveFocus(Qt.OtherFocusReason)
 
     function _useEstimate() {
-        if (sheet._used)
+        if (sheet._used || sheet.changesBlockedReason.length > 0)
             return
         sheet._used = true
         const chosen = sheet.estimate
@@ -269,6 +271,8 @@ BottomSheet {
                 implicitHeight: 48
                 text: "Use This Estimate"
                 iconName: "check"
+                enabled: sheet.changesBlockedReason.length === 0
+                disabledReason: sheet.changesBlockedReason
                 onClicked: sheet._useEstimate()
             }
 
