@@ -75,9 +75,10 @@ TEST(WindowsStore, RoundTripOnAWidePathKeepsForeignMembersInOrder)
         EXPECT_TRUE(h.log.lines().empty());
     }
 
-    // Compact UTF-8, members in first-insertion order, foreign ones untouched.
+    // Compact UTF-8, members in first-insertion order, foreign ones untouched
+    // (the escape stays the text it was read as).
     EXPECT_EQ(test::readText(folder / L"preferences.json"),
-              "{\"other\":\"\u00e9\",\"qada_counter.a\":2,\"z\":[1,{\"k\":\"v\"}],"
+              "{\"other\":\"\\u00e9\",\"qada_counter.a\":2,\"z\":[1,{\"k\":\"v\"}],"
               "\"qada_counter.path\":\"C:\\\\Users\\\\\u00dcnic\u00f8de\\\\\U0001F54C\","
               "\"qada_counter.min\":-9223372036854775808}");
     EXPECT_EQ(win::namesIn(folder), std::vector<std::wstring>{L"preferences.json"});

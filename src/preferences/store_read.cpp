@@ -1,0 +1,267 @@
+// Opening the store: the read of the file on the worker and what may be read
+// (size, nesting, JSON), the answer on the interface thread, trying again and
+// starting over.
+
+#include "preferences_store.h"
+
+#include "clock.h"
+#include "flat_object.h"
+#include "local_time.h"
+#include "store_text.h"
+
+namespace qc::prefs {
+
+namespace {
+
+// Whether arrays and objects nest deeper than `limit` anywhere in the text.
+// Brackets inside strings do not count; the text need not be valid JSON.
+bool nestsDeeperThan(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void PreferencesStore::whenOpen(std::function<void(bool)> callback)
+{
+    switch (m_state) {
+    case State::Open:
+        callback(true);
+        return;
+    case State::Failed:
+        callback(false);
+        return;
+    case State::Opening:
+        m_openWaiters.push_back(std::move(callback));
+        return;
+    case State::Closed:
+        setState(State::Opening);
+        m_openWaiters.push_back(std::move(callback));
+        {
+            std::lock_guard lock(m_mutex);
+            m_openRequested = true;
+        }
+        m_wake.notify_all();
+        return;
+    }
+}
+
+void PreferencesStore::whenOpenPrepared(std::shared_ptr<Preparation> preparation, std::function<void(bool)> callback)
+{
+    if (m_state == State::Open) {
+        // Only this thread changes the members, so reading them needs no lock.
+        preparation->run(View(m_data, m_options.prefix));
+        callback(true);
+        return;
+    }
+    if (m_state == State::Opening || m_state == State::Closed) {
+        std::lock_guard lock(m_mutex);
+        m_preparations.push_back(preparation);
+    }
+    whenOpen([this, preparation = std::move(preparation), callback = std::move(callback)](bool opened) {
+        // Asked for after the worker had read the file: prepared here instead.
+        if (opened && !preparation->done)
+            preparation->run(View(m_data, m_options.prefix));
+        callback(opened);
+    });
+}
+
+std::optional<std::string_view> PreferencesStore::View::getString(const std::string &key) const
+{
+    const auto it = m_data.find(m_prefix + key);
+    if (it == m_data.end() || !it->is_string())
+        return std::nullopt;
+    return std::string_view(it->get_ref<const std::string &>());
+}
+
+void PreferencesStore::finishOpen(OpenOutcome outcome)
+{
+    const bool ok = outcome.ok;
+    if (ok) {
+        std::lock_guard lock(m_mutex);
+        m_data = std::move(outcome.data);
+        m_asRead = std::move(outcome.asRead);
+    }
+    m_hasFolder = outcome.hasFolder;
+    m_file = outcome.health.file;
+    if (ok)
+        ++m_reading;
+    const bool reopened = m_reopening && ok;
+    m_reopening = false;
+    setHealth(std::move(outcome.health));
+    setState(ok ? State::Open : State::Failed);
+    // Whatever the waiters write in answer reaches the disk in one replacement.
+    const Batch together(*this);
+    while (!m_openWaiters.empty()) {
+        auto waiter = std::move(m_openWaiters.front());
+        m_openWaiters.pop_front();
+        waiter(ok);
+    }
+    if (reopened) {
+        for (const auto &listener : m_reloadListeners)
+            listener();
+    }
+}
+
+std::optional<std::string> PreferencesStore::startOver()
+{
+    if (m_state != State::Failed || m_health.state != Health::State::Unreadable || m_file.empty())
+        return std::nullopt;
+    const LocalDateTime now = toLocal(clock::now());
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04lld%02d%02d-%02d%02d%02d", static_cast<long long>(now.year), now.month,
+                  now.day, now.hour, now.minute, now.second);
+    const std::filesystem::path name = pathFromUtf8(m_options.fileName);
+    const std::string keptAs =
+        pathToUtf8(name.stem()) + ".unreadable-" + stamp + pathToUtf8(name.extension());
+    m_reopening = true;
+    setState(State::Opening);
+    {
+        std::lock_guard lock(m_mutex);
+        m_setAsideAs = keptAs;
+        m_openRequested = true;
+    }
+    m_wake.notify_all();
+    return keptAs;
+}
+
+void PreferencesStore::retry()
+{
+    if (m_state == State::Failed) {
+        m_reopening = true;
+        setState(State::Opening);
+        {
+            std::lock_guard lock(m_mutex);
+            m_openRequested = true;
+        }
+        m_wake.notify_all();
+        return;
+    }
+    if (m_state == State::Open && m_health.state == Health::State::WritesFailing)
+        changed({});
+}
+
+PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional<std::string> &setAsideAs)
+{
+    OpenOutcome outcome;
+    outcome.data = nlohmann::ordered_json::object();
+    const FolderLookup lookup = m_options.folder();
+    if (lookup.status == FolderLookup::Status::Failed)
+        return outcome;
+    if (lookup.status == FolderLookup::Status::Undetermined) {
+        outcome.ok = true;
+        return outcome;
+    }
+
+    outcome.hasFolder = true;
+    const auto file = lookup.path / pathFromUtf8(m_options.fileName);
+    {
+        std::lock_guard lock(m_mutex);
+        m_folder = lookup.path;
+    }
+    outcome.health.file = file;
+    auto &files = *m_options.files;
+    // Leftovers of a write that a crash interrupted. Only one process writes a
+    // data folder at a time, so none of these can be another's write in progress.
+    const std::string tmpPrefix = temporaryPrefix();
+    auto sweep = [&](const std::filesystem::path &folder) {
+        for (const auto &name : files.listNames(folder)) {
+            if (name.rfind(tmpPrefix, 0) == 0)
+                files.remove(folder / pathFromUtf8(name));
+        }
+    };
+    sweep(lookup.path);
+    // A data file that is a link is replaced in its target's folder, so a
+    // write cut short there leaves its temporary file there.
+    const auto targetFolder = files.resolveLinks(file).parent_path();
+    if (targetFolder != lookup.path)
+        sweep(targetFolder);
+
+    auto unreadable = [&](FailureKind kind, std::string reason, bool tooDeep) {
+        outcome.health.state = Health::State::Unreadable;
+        outcome.health.kind = kind;
+        outcome.health.tooDeep = tooDeep;
+        outcome.health.reason = std::move(reason);
+        return std::move(outcome);
+    };
+    if (setAsideAs) {
+        const auto keptAs = lookup.path / pathFromUtf8(*setAsideAs);
+        std::string error;
+        if (files.exists(keptAs))
+            return unreadable(FailureKind::Other, *setAsideAs + " exists already", false);
+        if (!files.replace(file, keptAs, error))
+            return unreadable(files.lastFailure(), "could not be renamed: " + error, false);
+        std::string ignored;
+        files.syncFolder(lookup.path, ignored);
+    }
+    const auto read = files.readFile(file);
+    if (read.status == FileOps::ReadResult::Status::Error)
+        return unreadable(read.kind, read.error, false);
+    outcome.ok = true;
+    if (read.status == FileOps::ReadResult::Status::Missing || read.content.empty())
+        return outcome;
+    // The file as this application writes it is read without the general
+    // parser, which takes about 5 ns a byte (3 ms for a century of history).
+    if (auto flat = parseFlatObject(read.content)) {
+        outcome.data = std::move(*flat);
+        return outcome;
+    }
+    // A NUL can stand nowhere in JSON; the general parser would take it for
+    // the end of the text and drop whatever follows.
+    if (read.content.find('\0') != std::string::npos) {
+        outcome.ok = false;
+        return unreadable(FailureKind::Other, "not valid JSON", false);
+    }
+    if (nestsDeeperThan(read.content, kMaxNesting)) {
+        outcome.ok = false;
+        return unreadable(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);
+    }
+    auto parsed = nlohmann::ordered_json::parse(read.content, nullptr, false);
+    if (parsed.is_discarded()) {
+        outcome.ok = false;
+        return unreadable(FailureKind::Other, "not valid JSON", false);
+    }
+    if (parsed.is_object()) {
+        for (auto &[name, text] : memberValueTexts(read.content)) {
+            const auto value = parsed.find(name);
+            if (value != parsed.end() && dumpValue(*value) != text)
+                outcome.asRead[name] = std::move(text);
+            else
+                outcome.asRead.erase(name); // a later member of the same name reads as written
+        }
+        outcome.data = std::move(parsed);
+    }
+    return outcome;
+}
+
+} // namespace qc::prefs

@@ -1,0 +1,156 @@
+// The store's worker thread: it reads the file when asked, and writes the
+// newest copy of the members whenever writes are waiting and no batch is open.
+
+#include "preferences_store.h"
+#include "store_text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <process.h>
+#else
+#include <pthread.h>
+#endif
+
+namespace qc::prefs {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's stack frames are several times larger than the real ones.
+constexpr std::size_t kStackScale = 8;
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+
+} // namespace
+
+std::shared_ptr<PreferencesStore> PreferencesStore::create(Options options)
+{
+    std::shared_ptr<PreferencesStore> store(new PreferencesStore(std::move(options)));
+    store->startWorker();
+    return store;
+}
+
+PreferencesStore::PreferencesStore(Options options)
+    : m_options(std::move(options))
+{
+}
+
+struct PreferencesStore::Worker {
+#ifdef _WIN32
+    HANDLE handle = nullptr;
+    static unsigned __stdcall run(void *store)
+    {
+        static_cast<PreferencesStore *>(store)->workerLoop();
+        return 0;
+    }
+#else
+    pthread_t thread{};
+    bool started = false;
+    static void *run(void *store)
+    {
+        static_cast<PreferencesStore *>(store)->workerLoop();
+        return nullptr;
+    }
+#endif
+};
+
+PreferencesStore::~PreferencesStore()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+#ifdef _WIN32
+    if (m_worker->handle) {
+        WaitForSingleObject(m_worker->handle, INFINITE);
+        CloseHandle(m_worker->handle);
+    }
+#else
+    if (m_worker->started)
+        pthread_join(m_worker->thread, nullptr);
+#endif
+}
+
+void PreferencesStore::startWorker()
+{
+    m_worker = std::make_unique<Worker>();
+#ifdef _WIN32
+    const auto handle = _beginthreadex(nullptr, static_cast<unsigned>(m_options.workerStackBytes * kStackScale), &Worker::run, this,
+                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    m_worker->handle = reinterpret_cast<HANDLE>(handle);
+#else
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, m_options.workerStackBytes * kStackScale);
+    m_worker->started = pthread_create(&m_worker->thread, &attributes, &Worker::run, this) == 0;
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+void PreferencesStore::workerLoop()
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        // Never a snapshot while a batch is open: it would carry half an action.
+        m_wake.wait(lock, [this] {
+            return m_openRequested || (m_batches == 0 && (m_stop || m_requested > m_written));
+        });
+        if (m_openRequested) {
+            // Taken before the answer is posted: a retry that follows it at once
+            // asks again rather than being swallowed.
+            m_openRequested = false;
+            m_busy = true;
+            const auto setAsideAs = std::exchange(m_setAsideAs, std::nullopt);
+            lock.unlock();
+            auto outcome = std::make_shared<OpenOutcome>(openOnWorker(setAsideAs));
+            lock.lock();
+            const auto preparations = std::move(m_preparations);
+            m_preparations.clear();
+            lock.unlock();
+            if (outcome->ok) {
+                const View view(outcome->data, m_options.prefix);
+                for (const auto &preparation : preparations) {
+                    preparation->run(view);
+                    preparation->done = true;
+                }
+            }
+            if (m_options.post) {
+                auto weak = weak_from_this();
+                m_options.post([weak, outcome] {
+                    if (auto self = weak.lock())
+                        self->finishOpen(std::move(*outcome));
+                });
+            }
+            lock.lock();
+            m_busy = false;
+            m_idle.notify_all();
+            continue;
+        }
+        if (m_requested > m_written) {
+            const std::uint64_t generation = m_requested;
+            const nlohmann::ordered_json snapshot = m_data;
+            const TextsAsRead asRead = m_asRead;
+            m_busy = true;
+            lock.unlock();
+            const WriteOutcome outcome = writeOnWorker(fileText(snapshot, asRead));
+            auto weak = weak_from_this();
+            if (m_options.post) {
+                m_options.post([weak, generation, outcome] {
+                    if (auto self = weak.lock())
+                        self->finishWrites(generation, outcome);
+                });
+            }
+            lock.lock();
+            m_written = generation;
+            m_busy = false;
+            m_idle.notify_all();
+            continue;
+        }
+        if (m_stop)
+            return;
+    }
+}
+
+} // namespace qc::prefs
