@@ -144,6 +144,25 @@ def find_in(node, predicate, depth=0):
     return None
 
 
+def key(*names):
+    """Keys pressed on the focused window, as xdotool names them."""
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True, timeout=10)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=10)
+
+
+def extents(node):
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def focus_key(node):
+    """What tells one focus stop from the next."""
+    return (node.get_role(), node.get_name(), extents(node))
+
+
 def press(node, window_id):
     """Gives the button keyboard focus through the accessibility tree, then
     presses Space on the window, as a keyboard or screen-reader user does."""
@@ -152,10 +171,15 @@ def press(node, window_id):
     names = [action.get_action_name(i) for i in range(action.get_n_actions())]
     check("SetFocus" in names, f"the button cannot take focus ({names})")
     subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True, timeout=10)
-    action.do_action(names.index("SetFocus"))
+    # Asked again now and then: a request that reaches the window while it is
+    # still being activated, or while a popup is opening, can be dropped.
     deadline = time.time() + 5
+    asked = 0.0
     while not node.get_state_set().contains(Atspi.StateType.FOCUSED):
-        check(time.time() < deadline, "the button never took focus")
+        check(time.time() < deadline, f"\"{node.get_name()}\" never took focus")
+        if time.time() - asked > 0.5:
+            action.do_action(names.index("SetFocus"))
+            asked = time.time()
         time.sleep(0.02)
     subprocess.run(["xdotool", "key", "space"], check=True, timeout=10)
 

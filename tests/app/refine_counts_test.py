@@ -8,7 +8,8 @@ import subprocess
 import sys
 import time
 
-from app_driver import App, DataFolder, Failure, check, close_window, find_in, press, run, seeded_file
+from app_driver import (App, DataFolder, Failure, check, close_window, find_in, focus_key, key, press, run, seeded_file,
+                        type_text)
 
 from gi.repository import Atspi
 
@@ -16,24 +17,10 @@ EXECUTABLE = sys.argv[1]
 PRAYERS = ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"]
 
 
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True, timeout=10)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=10)
-
-
 def text_of(node):
     iface = node.get_text_iface()
     check(iface is not None, f"\"{node.get_name()}\" offers no text")
     return iface.get_text(0, iface.get_character_count())
-
-
-def focus_key(node):
-    """What tells one focus stop from the next."""
-    box = node.get_extents(Atspi.CoordType.SCREEN)
-    return (node.get_role(), node.get_name(), box.x, box.y, box.width, box.height)
 
 
 class Screen:
@@ -145,7 +132,13 @@ def test_refined_counts_by_keyboard():
         s.tab_to("Calculate")
         key("space")
         s.named("Estimate details")
-        press(s.button("Use This Estimate"), s.window)
+        # As a screen reader presses it (the sheet over the calculator is a
+        # popup over a popup, where a keyboard focus request can be dropped).
+        use = s.button("Use This Estimate")
+        action = use.get_action_iface()
+        names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        check("Press" in names, f"\"Use This Estimate\" offers no Press action ({names})")
+        action.do_action(names.index("Press"))
         s.wait_gone("Estimate details")
         s.button("Fajr done, 0 left")
         s.button("Select Isha, 120 left")

@@ -9,7 +9,8 @@ import subprocess
 import sys
 import time
 
-from app_driver import App, DataFolder, Failure, check, close_window, find_in, press, run
+from app_driver import (App, DataFolder, Failure, check, close_window, extents, find_in, focus_key, key, press, run,
+                        type_text)
 
 from gi.repository import Atspi
 
@@ -21,28 +22,10 @@ PRAYERS = ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"]
 # a plain label; the Qt Quick tests check the role the items declare.
 
 
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True, timeout=10)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=10)
-
-
-def extents(node):
-    box = node.get_extents(Atspi.CoordType.SCREEN)
-    return box.x, box.y, box.width, box.height
-
-
 def inside(inner, outer, slack=1):
     x, y, w, h = inner
     ox, oy, ow, oh = outer
     return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
-
-
-def focus_key(node):
-    """What tells one focus stop from the next."""
-    return (node.get_role(), node.get_name(), extents(node))
 
 
 def describe(node):
