@@ -103,6 +103,7 @@ set(QADA_DEBIAN_QML_MODULES
   qml6-module-qtqml-workerscript
   qml6-module-qtquick
   qml6-module-qtquick-controls
+  qml6-module-qtquick-dialogs
   qml6-module-qtquick-layouts
   qml6-module-qtquick-templates
   qml6-module-qtquick-window

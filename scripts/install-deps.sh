@@ -11,6 +11,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qttest
+  # the desktop's save and open dialogs
+  qml6-module-qtquick-dialogs
   # libraries
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   # icons and the emoji of a few labels

@@ -48,6 +48,7 @@ set(QADA_QML_FILES
   main/PrayerCountDialog.qml
   main/MyHomePage.qml
   main/PrayerCard.qml
+  main/QuitQuestionDialog.qml
   main/StartOverDialog.qml
   prayer_analytics/ClearAnalyticsDialog.qml
   prayer_analytics/EstimateRow.qml

@@ -31,7 +31,7 @@ public:
     // Whether the counts can be changed: only once the store has read the file,
     // and not while it cannot be read. Each change below is refused otherwise
     // and returns false, changing nothing.
-    bool acceptsChanges() const { return m_store->isOpen(); }
+    bool acceptsChanges() const { return m_store->acceptsChanges(); }
 
     // Lowers the prayer's count by one and hands the completion to `record`,
     // unless the count is already 0 or below. Returns whether anything changed.

@@ -41,6 +41,35 @@ Window {
             screen.forceActiveFocus()
     }
 
+    // Closing while changes are not on disk waits for them, or asks.
+    onClosing: (close) => {
+        if (!root.appState.dataFile.mayQuit())
+            close.accepted = false
+    }
+
+    // Made on first use: almost every quit is answered by mayQuit() at once.
+    property QtObject _quitQuestion: null
+
+    function _askAtQuit() {
+        if (!root._quitQuestion) {
+            const component = Qt.createComponent("QuitQuestionDialog.qml")
+            if (component.status !== Component.Ready) {
+                console.warn(component.errorString())
+                return null
+            }
+            root._quitQuestion = component.createObject(root.contentItem, {status: root.appState.dataFile})
+            root._quitQuestion.quitChosen.connect(() => root.close())
+        }
+        root._quitQuestion.open()
+        return root._quitQuestion
+    }
+
+    Connections {
+        target: root.appState.dataFile
+        function onQuitReady() { root.close() }
+        function onQuitQuestionNeeded() { root._askAtQuit() }
+    }
+
     // Messages are posted only after something was done, so their host is
     // made in the background once the first frame is out (after the frame's
     // own work, which may run in this signal).

@@ -127,6 +127,21 @@ Rectangle {
         }
     }
 
+    // The last run ended with changes that never reached the disk: said once.
+    Connections {
+        target: page.appState.dataFile
+        enabled: !page._lastEndTold
+        function onChanged() { page._tellLastEnd() }
+    }
+    property bool _lastEndTold: false
+    function _tellLastEnd() {
+        if (page.appState.dataFile.lastEndNotice.length > 0 && !page._lastEndTold) {
+            page._lastEndTold = true
+            Snackbar.show(page.appState.dataFile.lastEndNotice)
+        }
+    }
+    Component.onCompleted: page._tellLastEnd()
+
     // A press or a manual entry offers its undo in its message.
     Connections {
         target: page.appState

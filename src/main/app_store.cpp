@@ -73,6 +73,9 @@ void drainAppPreferencesStore()
     if (!store)
         return;
     QCoreApplication *app = QCoreApplication::instance();
+    // The disk may have room again: one more try before the process ends.
+    if (store->health().state == prefs::PreferencesStore::Health::State::WritesFailing)
+        store->retry();
     // Completions may start more work (a store still opening answers its
     // waiters, who then write); run them here, as the event loop will not.
     for (int round = 0; round < 100; ++round) {

@@ -4,10 +4,15 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include "clock.h"
 #include "health_message.h"
+#include "local_time.h"
 #include "support_folder.h"
 
 DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent)
@@ -26,33 +31,61 @@ DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> stor
     updateAccess();
 }
 
+void DataFileStatus::setGuard(Guard guard, std::function<bool()> retake)
+{
+    m_guard = guard;
+    m_retake = std::move(retake);
+    m_store->setReadOnly(guard != Guard::Held);
+    refresh();
+    updateAccess();
+}
+
 void DataFileStatus::updateAccess()
 {
     const bool loading = m_store->isReading();
-    const QString reason = m_store->isOpen() ? QString()
-                           : loading         ? QStringLiteral("your counts are still being read")
-                                             : QStringLiteral("your data file could not be read");
-    if (reason == m_changesBlockedReason && loading == m_loading)
+    QString reason;
+    if (m_store->isOpen() && m_guard == Guard::HeldElsewhere)
+        reason = QStringLiteral("Qada Counter has your data open in another window");
+    else if (m_store->isOpen() && m_guard == Guard::Unavailable)
+        reason = QStringLiteral("your data folder could not be locked against a second window");
+    else if (!m_store->isOpen())
+        reason = loading ? QStringLiteral("your counts are still being read")
+                         : QStringLiteral("your data file could not be read");
+    QString notice;
+    if (const auto since = m_store->unsavedAtLastEnd(); since && m_lastEndNotice.isEmpty())
+        notice = QString::fromStdString(qc::prefs::unsavedAtLastEndMessage(*since));
+    if (reason == m_changesBlockedReason && loading == m_loading && notice.isEmpty())
         return;
     m_changesBlockedReason = reason;
     m_loading = loading;
+    if (!notice.isEmpty())
+        m_lastEndNotice = notice;
     emit changed();
 }
 
 void DataFileStatus::update(const qc::prefs::PreferencesStore::Health &health)
 {
-    const QString message = QString::fromStdString(qc::prefs::healthMessage(health));
-    const bool unreadable = health.state == qc::prefs::PreferencesStore::Health::State::Unreadable;
-    const QString file = health.file.empty()
-                             ? QString()
-                             : QDir::toNativeSeparators(QString::fromStdString(qc::prefs::pathToUtf8(health.file)));
-    if (message == m_message && unreadable == m_unreadable && file == m_filePath)
-        return;
-    m_message = message;
-    m_unreadable = unreadable;
-    m_filePath = file;
+    m_healthMessage = QString::fromStdString(qc::prefs::healthMessage(health));
+    m_unreadable = health.state == qc::prefs::PreferencesStore::Health::State::Unreadable;
+    m_filePath = health.file.empty()
+                     ? QString()
+                     : QDir::toNativeSeparators(QString::fromStdString(qc::prefs::pathToUtf8(health.file)));
     m_folderPath = health.file.empty() ? QString()
                                        : QString::fromStdString(qc::prefs::pathToUtf8(health.file.parent_path()));
+    refresh();
+}
+
+void DataFileStatus::refresh()
+{
+    QString message = m_healthMessage;
+    // An unreadable file says so first; otherwise the missing guard does.
+    if (!m_unreadable && m_guard == Guard::HeldElsewhere)
+        message = QStringLiteral("Qada Counter has your data open in another window that does not answer, so nothing "
+                                 "you change here is saved. Close the other window, then press Try again.");
+    else if (!m_unreadable && m_guard == Guard::Unavailable)
+        message = QStringLiteral("Your data folder could not be locked against a second Qada Counter window, so your "
+                                 "data is shown but nothing you change is saved.");
+    m_message = message;
     emit changed();
 }
 
@@ -77,7 +110,109 @@ void DataFileStatus::copyFolderPath() const
 
 void DataFileStatus::retry()
 {
+    if (m_guard != Guard::Held) {
+        if (!m_retake || !m_retake())
+            return;
+        // Read afresh: the other window may have changed the file meanwhile.
+        setGuard(Guard::Held, {});
+        return;
+    }
     m_store->retry();
+}
+
+bool DataFileStatus::mayQuit()
+{
+    if (m_quitApproved || !m_store->acceptsChanges())
+        return true;
+    using State = qc::prefs::PreferencesStore::Health::State;
+    if (m_store->health().state == State::WritesFailing) {
+        askAtQuit(false);
+        return false;
+    }
+    if (!m_store->hasPendingWrites())
+        return true;
+    waitForWrites(true);
+    return false;
+}
+
+void DataFileStatus::waitForWrites(bool stillWritingAsks)
+{
+    const int wait = ++m_quitWait;
+    m_store->whenWritten([self = QPointer<DataFileStatus>(this), wait](bool ok) {
+        if (!self || wait != self->m_quitWait)
+            return;
+        ++self->m_quitWait;
+        if (ok) {
+            self->m_quitApproved = true;
+            emit self->quitReady();
+        } else {
+            self->askAtQuit(false);
+        }
+    });
+    // A disk that takes this long is asked about rather than waited for unseen.
+    if (stillWritingAsks) {
+        QTimer::singleShot(3000, this, [this, wait] {
+            if (wait == m_quitWait)
+                askAtQuit(true);
+        });
+    }
+}
+
+void DataFileStatus::askAtQuit(bool stillWriting)
+{
+    m_unsavedQuestion = QString::fromStdString(
+        qc::prefs::unsavedAtQuitMessage(m_store->health(), m_store->unsavedSinceMicros(), stillWriting));
+    emit quitQuestionChanged();
+    emit quitQuestionNeeded();
+}
+
+void DataFileStatus::retryAndQuit()
+{
+    m_store->retry();
+    waitForWrites(false);
+}
+
+void DataFileStatus::quitWithoutSaving()
+{
+    ++m_quitWait;
+    m_quitApproved = true;
+}
+
+QString DataFileStatus::suggestedCopyPath() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const qc::LocalDateTime today = qc::toLocal(qc::clock::now());
+    const QString name = QStringLiteral("qada-counter-backup-%1-%2-%3.json")
+                             .arg(today.year, 4, 10, QLatin1Char('0'))
+                             .arg(today.month, 2, 10, QLatin1Char('0'))
+                             .arg(today.day, 2, 10, QLatin1Char('0'));
+    return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+void DataFileStatus::saveCopy(const QString &path)
+{
+    QString target = QDir::fromNativeSeparators(path.trimmed());
+    if (target.isEmpty()) {
+        emit copySaved(false, QStringLiteral("Please enter where to save the copy."));
+        return;
+    }
+    if (QDir::isRelativePath(target))
+        target = QDir(QFileInfo(QDir::fromNativeSeparators(suggestedCopyPath())).path()).filePath(target);
+    // A folder is given: the copy goes into it under the proposed name.
+    if (QFileInfo(target).isDir())
+        target = QDir(target).filePath(QFileInfo(QDir::fromNativeSeparators(suggestedCopyPath())).fileName());
+    target = QDir::cleanPath(target);
+    const QString shown = QDir::toNativeSeparators(target);
+    m_store->saveCopy(qc::prefs::pathFromUtf8(target.toStdString()),
+                      [self = QPointer<DataFileStatus>(this), shown](const auto &result) {
+                          if (!self)
+                              return;
+                          emit self->copySaved(result.ok, result.ok ? QStringLiteral("A copy was saved to ") + shown
+                                                                    : QString::fromStdString(qc::prefs::copyFailureMessage(
+                                                                          result.kind, result.reason)));
+                      });
 }
 
 QString DataFileStatus::startOver()

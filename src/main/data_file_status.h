@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -26,9 +27,24 @@ class DataFileStatus : public QObject {
     Q_PROPERTY(QString changesBlockedReason READ changesBlockedReason NOTIFY changed)
     // The file is still being read: the screen shows that rather than zeros.
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The question asked when closing while changes are not on disk.
+    Q_PROPERTY(QString unsavedQuestion READ unsavedQuestion NOTIFY quitQuestionChanged)
+    // Said once at start when the last run ended with changes not on disk.
+    Q_PROPERTY(QString lastEndNotice READ lastEndNotice NOTIFY changed)
 
 public:
+    // Whether this process guards the data folder against a second writer.
+    enum class Guard {
+        Held,
+        Unavailable,   // no lock can be made in the folder
+        HeldElsewhere, // another process holds it and does not answer
+    };
+
     explicit DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent = nullptr);
+
+    // Without the guard the data is shown read-only; "Try again" calls
+    // `retake`, and the data becomes changeable once it succeeds.
+    void setGuard(Guard guard, std::function<bool()> retake);
 
     bool troubled() const { return !m_message.isEmpty(); }
     bool unreadable() const { return m_unreadable; }
@@ -50,12 +66,34 @@ public:
     // empty one is begun; empty when nothing was done.
     Q_INVOKABLE QString startOver();
 
+    // Closing: true when every change is on disk. Otherwise false, and then
+    // either quitReady() once the changes still on their way are written, or
+    // quitQuestionNeeded() when they cannot be (or take too long).
+    Q_INVOKABLE bool mayQuit();
+    // From the question: write everything again, and quit when that works.
+    Q_INVOKABLE void retryAndQuit();
+    // From the question: the next mayQuit() says yes.
+    Q_INVOKABLE void quitWithoutSaving();
+    // Where "Save a copy elsewhere…" proposes to put it, and the copy itself;
+    // a relative path is taken from the documents folder. copySaved() tells.
+    Q_INVOKABLE QString suggestedCopyPath() const;
+    Q_INVOKABLE void saveCopy(const QString &path);
+    QString unsavedQuestion() const { return m_unsavedQuestion; }
+    QString lastEndNotice() const { return m_lastEndNotice; }
+
 signals:
     void changed();
+    void quitReady();
+    void quitQuestionNeeded();
+    void quitQuestionChanged();
+    void copySaved(bool ok, const QString &message);
 
 private:
     void update(const qc::prefs::PreferencesStore::Health &health);
     void updateAccess();
+    void refresh();
+    void waitForWrites(bool stillWritingAsks);
+    void askAtQuit(bool stillWriting);
 
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     bool m_unreadable = false;
@@ -64,4 +102,11 @@ private:
     QString m_folderPath;
     QString m_changesBlockedReason;
     bool m_loading = false;
+    QString m_healthMessage;
+    Guard m_guard = Guard::Held;
+    std::function<bool()> m_retake;
+    QString m_unsavedQuestion;
+    QString m_lastEndNotice;
+    bool m_quitApproved = false;
+    int m_quitWait = 0; // which wait for writes is the latest
 };

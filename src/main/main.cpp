@@ -18,6 +18,7 @@
 #include "app_identity.h"
 #include "analytics_store.h"
 #include "app_store.h"
+#include "data_file_status.h"
 #include "icon_font.h"
 #include "my_app_state.h"
 #include "session_end.h"
@@ -61,13 +62,22 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // A second start for the same data folder brings the first window forward
-    // instead of opening a second writer of the same file.
+    // instead of opening a second writer of the same file. Without the guard
+    // (a folder that takes no lock, a holder that does not answer) the data
+    // is shown read-only.
     const qc::prefs::FolderLookup folder = qc::prefs::applicationSupportFolder();
     qc::SingleInstance instance(folder.status == qc::prefs::FolderLookup::Status::Found
                                     ? QString::fromStdString(qc::prefs::pathToUtf8(folder.path))
-                                    : QStringLiteral("no data folder"));
-    if (!instance.claim())
+                                    : QString());
+    const qc::SingleInstance::Outcome claimed = instance.claim();
+    if (claimed == qc::SingleInstance::Outcome::HandedOver)
         return 0;
+    if (claimed != qc::SingleInstance::Outcome::Run)
+        qc::appPreferencesStore()->setReadOnly(true);
+    // A closing window stops answering later starts, which then wait for the
+    // lock and open their own window rather than hand over to this one.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &qc::SingleInstance::stopAnswering);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &qc::SingleInstance::stopAnswering);
 #if QADA_WARM_SESSION_BUS
     // The accessibility bridge connects to the session bus the first time an
     // item of the window changes, in the middle of building the screen, and
@@ -83,6 +93,12 @@ int main(int argc, char *argv[])
     {
         // The one counter state, offered to the whole interface; it outlives the engine.
         MyAppState appState;
+        if (claimed != qc::SingleInstance::Outcome::Run) {
+            appState.dataFile()->setGuard(claimed == qc::SingleInstance::Outcome::Unguarded
+                                              ? DataFileStatus::Guard::Unavailable
+                                              : DataFileStatus::Guard::HeldElsewhere,
+                                          [&instance] { return instance.retake(); });
+        }
         // The history is parsed where the file is read, before the screen
         // that shows it asks for it.
         qc::AnalyticsStore::preload(qc::appPreferencesStore());

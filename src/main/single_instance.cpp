@@ -1,20 +1,28 @@
 #include "single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 
+#include "file_ops.h"
+#include "support_folder.h"
+
 namespace qc {
 
 namespace {
 
 constexpr QByteArrayView kActivate = "activate\n";
+constexpr QByteArrayView kActivated = "ok\n";
+// Longest path a Unix socket's address holds, less its terminating NUL.
+constexpr qsizetype kLongestSocketPath = 107;
 
-// A private per-user folder for the lock and, on Unix, the socket.
+// A private per-user folder for the socket when the data folder's path is too long.
 QString runtimeFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -24,76 +32,166 @@ QString runtimeFolder()
     return folder;
 }
 
+// The folder as the file system knows it: links and doubled separators
+// resolved. Made first (the owner's alone) so that it can be resolved and hold the lock.
+QString canonicalFolder(const QString &folder)
+{
+    std::string ignored;
+    prefs::systemFileOps()->createDirectories(prefs::pathFromUtf8(folder.toStdString()), ignored);
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+#ifdef Q_OS_WIN
+    return canonical.isEmpty() ? QString() : canonical.toLower();
+#else
+    return canonical;
+#endif
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(const QString &key, QObject *parent)
+SingleInstance::SingleInstance(const QString &folder, QObject *parent)
     : QObject(parent)
 {
+    const QString canonical = folder.isEmpty() ? QString() : canonicalFolder(folder);
+    const QString key = canonical.isEmpty() ? QStringLiteral("no data folder") : canonical;
     const QString digest = QString::fromLatin1(
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
     const QString base = QStringLiteral("qada-counter-") + digest;
-    const QString folder = runtimeFolder();
-    m_lockPath = folder + QLatin1Char('/') + base + QStringLiteral(".lock");
+    if (canonical.isEmpty()) {
+        // Without a data folder nothing is written; the lock only keeps one window.
+        m_lockPath = runtimeFolder() + QLatin1Char('/') + base + QStringLiteral(".lock");
+    } else {
+        m_lockPath = canonical + QStringLiteral("/qada-counter.lock");
+#ifndef Q_OS_WIN
+        const QString inFolder = canonical + QStringLiteral("/qada-counter.socket");
+        if (QFile::encodeName(inFolder).size() <= kLongestSocketPath)
+            m_serverName = inFolder;
+#endif
+    }
 #ifdef Q_OS_WIN
     // A pipe name; the user-only access option below keeps others out.
-    m_serverName = base;
+    m_fallbackServerName = base;
 #else
-    m_serverName = folder + QLatin1Char('/') + base + QStringLiteral(".socket");
+    m_fallbackServerName = runtimeFolder() + QLatin1Char('/') + base + QStringLiteral(".socket");
 #endif
 }
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::claim()
+bool SingleInstance::tryLock(bool *unguarded)
 {
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // Never stale by age: only a lock whose process is gone is taken over.
-    m_lock->setStaleLockTime(0);
-    // The first one may be just starting or just ending: look a few times.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (m_lock->tryLock(0))
-            return listen();
-        if (m_lock->error() != QLockFile::LockFailedError)
-            return true; // the lock cannot be had at all: better to run than to refuse
-        if (handOver())
-            return false;
-        QThread::msleep(100);
+    if (!m_lock) {
+        m_lock = std::make_unique<QLockFile>(m_lockPath);
+        // Never stale by age: only a lock whose process is gone is taken over.
+        m_lock->setStaleLockTime(0);
     }
+    if (m_lock->tryLock(0)) {
+        m_holds = true;
+        listen();
+        return true;
+    }
+    if (unguarded)
+        *unguarded = m_lock->error() != QLockFile::LockFailedError;
     return false;
 }
 
-bool SingleInstance::listen()
+SingleInstance::Outcome SingleInstance::claim(std::chrono::milliseconds endingWait,
+                                              std::chrono::milliseconds answerWait)
 {
+    const QDeadlineTimer ending(endingWait);
+    const QDeadlineTimer silent(answerWait);
+    bool anySilent = false;
+    while (true) {
+        bool unguarded = false;
+        if (tryLock(&unguarded))
+            return Outcome::Run;
+        if (unguarded)
+            return Outcome::Unguarded;
+        // The holder listens on one of the two names; a holder that is ending
+        // has stopped listening and is waited for.
+        for (const QString &name : {m_serverName, m_fallbackServerName}) {
+            if (name.isEmpty())
+                continue;
+            const HandOver answer = handOver(name);
+            if (answer == HandOver::Answered)
+                return Outcome::HandedOver;
+            anySilent = anySilent || answer == HandOver::Silent;
+        }
+        if (ending.hasExpired() || (anySilent && silent.hasExpired()))
+            return Outcome::HeldElsewhere;
+        QThread::msleep(50);
+    }
+}
+
+bool SingleInstance::retake()
+{
+    return m_holds || tryLock(nullptr);
+}
+
+void SingleInstance::listen()
+{
+    m_answering = true;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a process that was killed; the lock says it is ours now.
-    QLocalServer::removeServer(m_serverName);
-    m_server->listen(m_serverName);
+    bool listening = false;
+    for (const QString &name : {m_serverName, m_fallbackServerName}) {
+        if (name.isEmpty())
+            continue;
+        // A socket left by a process that was killed; the lock says it is ours now.
+        QLocalServer::removeServer(name);
+        if (m_server->listen(name)) {
+            listening = true;
+            break;
+        }
+    }
+    if (!listening)
+        return; // this process holds the lock and runs; later starts wait, then open read-only
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains(kActivate.data()))
-                    emit activationRequested();
+                if (!socket->readAll().contains(kActivate.data()))
+                    return;
+                if (!m_answering) {
+                    socket->abort();
+                    return;
+                }
+                emit activationRequested();
+                socket->write(kActivated.data(), kActivated.size());
+                socket->flush();
             });
         }
     });
-    // Even when listening failed this process holds the lock and must run.
-    return true;
 }
 
-bool SingleInstance::handOver()
+void SingleInstance::stopAnswering()
+{
+    m_answering = false;
+    if (m_server)
+        m_server->close();
+}
+
+SingleInstance::HandOver SingleInstance::handOver(const QString &serverName)
 {
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
+    socket.connectToServer(serverName);
     if (!socket.waitForConnected(500))
-        return false;
+        return HandOver::Refused;
     socket.write(kActivate.data(), kActivate.size());
     socket.waitForBytesWritten(500);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(500);
-    return true;
+    // The holder says so once its window is on its way to the front; one
+    // that is ending closes the connection without a word.
+    QByteArray reply;
+    const QDeadlineTimer answer(1000);
+    while (!reply.contains(kActivated.data()) && !answer.hasExpired() &&
+           socket.state() == QLocalSocket::ConnectedState) {
+        if (socket.waitForReadyRead(static_cast<int>(answer.remainingTime())))
+            reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    socket.abort();
+    if (reply.contains(kActivated.data()))
+        return HandOver::Answered;
+    return answer.hasExpired() ? HandOver::Silent : HandOver::Refused;
 }
 
 } // namespace qc

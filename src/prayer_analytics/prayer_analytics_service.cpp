@@ -46,7 +46,7 @@ void PrayerAnalyticsService::loadStats()
 
 void PrayerAnalyticsService::recordCompletedPrayer(const QString &name)
 {
-    if (!m_store->isOpen())
+    if (!m_store->acceptsChanges())
         return;
     m_core.recordCompletedPrayer(name.toStdString());
 }

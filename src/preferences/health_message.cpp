@@ -74,4 +74,43 @@ std::string healthMessage(const PreferencesStore::Health &health)
     return {};
 }
 
+std::string unsavedAtQuitMessage(const PreferencesStore::Health &health, std::optional<std::int64_t> sinceMicros,
+                                 bool stillWriting)
+{
+    const std::string changes =
+        sinceMicros ? "Your changes since " + clockTime(*sinceMicros) : std::string("Your latest changes");
+    if (stillWriting && health.state != PreferencesStore::Health::State::WritesFailing)
+        return changes + " are not saved yet: the disk has not finished writing them.";
+    return changes + " are not saved: " + whyWritesFail(health);
+}
+
+std::string copyFailureMessage(FailureKind kind, const std::string &reason)
+{
+    switch (kind) {
+    case FailureKind::DiskFull:
+        return "The copy could not be saved: that disk is full.";
+    case FailureKind::ReadOnly:
+        return "The copy could not be saved: that disk is read-only.";
+    case FailureKind::NoPermission:
+    case FailureKind::FileRefuses:
+        return "The copy could not be saved: that folder does not allow writing.";
+    case FailureKind::FolderInPlace:
+        return "The copy could not be saved: a folder has that name.";
+    default:
+        break;
+    }
+    return reason.empty() ? "The copy could not be saved." : "The copy could not be saved (" + reason + ").";
+}
+
+std::string unsavedAtLastEndMessage(std::int64_t sinceMicros)
+{
+    if (sinceMicros <= 0)
+        return "Your last changes before Qada Counter closed could not be saved.";
+    const LocalDateTime local = toLocal(Instant(Micros(sinceMicros)));
+    char date[16];
+    std::snprintf(date, sizeof date, "%d/%d/%lld", local.month, local.day, static_cast<long long>(local.year));
+    return "Your changes since " + clockTime(sinceMicros) + " on " + date +
+           " could not be saved before Qada Counter closed.";
+}
+
 } // namespace qc::prefs

@@ -90,10 +90,11 @@ void PreferencesStore::changed(Done done)
     {
         std::lock_guard lock(m_mutex);
         generation = ++m_requested;
-    }
-    if (m_firstUnsavedGeneration == 0) {
-        m_firstUnsavedGeneration = generation;
-        m_firstUnsavedMicros = clock::now().time_since_epoch().count();
+        if (m_firstUnsavedGeneration == 0) {
+            m_firstUnsavedGeneration = generation;
+            m_firstUnsavedMicros = clock::now().time_since_epoch().count();
+            m_unsavedSince = m_firstUnsavedMicros;
+        }
     }
     m_pending.push_back(Pending{generation, std::move(done)});
     m_wake.notify_all();
@@ -101,7 +102,7 @@ void PreferencesStore::changed(Done done)
 
 void PreferencesStore::setInt(const std::string &key, std::int64_t value, Done done)
 {
-    if (m_state != State::Open)
+    if (!acceptsChanges())
         return report(std::move(done), false);
     {
         std::lock_guard lock(m_mutex);
@@ -113,7 +114,7 @@ void PreferencesStore::setInt(const std::string &key, std::int64_t value, Done d
 
 void PreferencesStore::setString(const std::string &key, std::string value, Done done)
 {
-    if (m_state != State::Open)
+    if (!acceptsChanges())
         return report(std::move(done), false);
     {
         std::lock_guard lock(m_mutex);
@@ -125,7 +126,7 @@ void PreferencesStore::setString(const std::string &key, std::string value, Done
 
 void PreferencesStore::remove(const std::string &key, Done done)
 {
-    if (m_state != State::Open)
+    if (!acceptsChanges())
         return report(std::move(done), false);
     {
         std::lock_guard lock(m_mutex);
@@ -135,10 +136,57 @@ void PreferencesStore::remove(const std::string &key, Done done)
     changed(std::move(done));
 }
 
+void PreferencesStore::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    {
+        std::lock_guard lock(m_mutex);
+        m_sweepAllowed = !readOnly;
+    }
+    // What was shown may have been changed by the other writer meanwhile.
+    if (!readOnly && (m_state == State::Open || m_state == State::Failed)) {
+        m_reopening = true;
+        setState(State::Opening);
+        {
+            std::lock_guard lock(m_mutex);
+            m_openRequested = true;
+        }
+        m_wake.notify_all();
+        return;
+    }
+    for (const auto &listener : m_openStateListeners)
+        listener();
+}
+
+void PreferencesStore::saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_copies.push_back(CopyRequest{std::move(path),
+                                       std::make_shared<std::function<void(const CopyResult &)>>(std::move(done))});
+    }
+    m_wake.notify_all();
+}
+
+void PreferencesStore::whenWritten(Done done)
+{
+    if (m_pending.empty())
+        return report(std::move(done), m_health.state != Health::State::WritesFailing);
+    std::uint64_t newest = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        newest = m_requested;
+    }
+    m_pending.push_back(Pending{newest, std::move(done)});
+}
+
 void PreferencesStore::flush()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_busy && !m_openRequested && m_written >= m_requested; });
+    m_idle.wait(lock,
+                [this] { return !m_busy && !m_openRequested && m_written >= m_requested && m_copies.empty(); });
 }
 
 bool PreferencesStore::waitForRead(std::chrono::milliseconds limit)

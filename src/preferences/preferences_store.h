@@ -58,6 +58,10 @@ public:
         std::function<FolderLookup()> folder = applicationSupportFolder;
         std::string fileName = "preferences.json";
         std::string prefix = "qada_counter.";
+        // Left beside the data file while changes are not reaching the disk,
+        // holding when the first of them was made: when the process ends
+        // before they could be written, the next start tells of it.
+        std::string unsavedMarkerName = "preferences.unsaved";
         std::shared_ptr<FileOps> files = systemFileOps();
         // Runs a task on the thread that owns the store's users.
         std::function<void(Task)> post;
@@ -98,6 +102,14 @@ public:
     // before that (the read may yet bring other values) or while the file
     // cannot be read (it would be written over).
     bool isOpen() const { return m_state == State::Open; }
+    // Whether changes are taken: open, and not read-only.
+    bool acceptsChanges() const { return m_state == State::Open && !m_readOnly; }
+    // Another process may be writing the folder, or it could not be guarded
+    // against one: the file is still read and shown, but nothing is changed,
+    // written or swept. Leaving read-only reads the file again (the other
+    // process may have changed it), as a retry does.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
     // The file is being read (the first time, or again after a retry).
     bool isReading() const { return m_state == State::Opening || m_state == State::Closed; }
     // Runs on the interface thread whenever isOpen() or isReading() changes.
@@ -155,13 +167,36 @@ public:
     // its absent keys would remove members it never saw.
     bool canRestore(const Snapshot &snapshot) const
     {
-        return m_state == State::Open && snapshot.reading != 0 && snapshot.reading == m_reading;
+        return acceptsChanges() && snapshot.reading != 0 && snapshot.reading == m_reading;
     }
     // Puts the snapshot's keys back as they were, as one change of the file.
     // Members added or moved meanwhile by others than these keys stay where they
     // are. Refused (reported as failed) when canRestore() is false.
     void restore(const Snapshot &snapshot, Done done = {});
 
+    // The whole data as it stands with every change made so far (foreign
+    // members kept), written to `path` as the data file is: a temporary file
+    // beside it replaces it whole, never half-written, readable by its owner
+    // only. Runs on the worker, after the writes started before it.
+    struct CopyResult {
+        bool ok = false;
+        FailureKind kind = FailureKind::Other;
+        std::string reason; // the system's own words
+    };
+    void saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done);
+    // When the first change not yet on disk was made (none when all is written).
+    std::optional<std::int64_t> unsavedSinceMicros() const
+    {
+        if (m_firstUnsavedGeneration != 0)
+            return m_firstUnsavedMicros;
+        return m_health.unsavedSinceMicros;
+    }
+    // When the process that last had the file ended with changes not on
+    // disk: the time of the first of them (known once the store is open).
+    std::optional<std::int64_t> unsavedAtLastEnd() const { return m_unsavedAtLastEnd; }
+    // Calls back once every change made so far has reached the disk (true)
+    // or its write has failed (false); at once when none is on its way.
+    void whenWritten(Done done);
     // Whether a write has been started whose completion has not run yet.
     bool hasPendingWrites() const { return !m_pending.empty() || m_state == State::Opening; }
 
@@ -226,6 +261,7 @@ private:
         bool ok = false;
         nlohmann::ordered_json data;
         TextsAsRead asRead;
+        std::optional<std::int64_t> unsavedAtLastEnd;
         bool hasFolder = false;
         Health health;
     };
@@ -234,6 +270,16 @@ private:
     void workerLoop();
     OpenOutcome openOnWorker(const std::optional<std::string> &setAsideAs);
     WriteOutcome writeOnWorker(const std::string &text);
+    // Leaves or takes away the marker of changes not on disk.
+    void markUnsaved(bool unsaved);
+    // A new file beside `target` replaces it whole; it is the owner's alone
+    // unless it keeps the permissions of the file it replaces.
+    WriteOutcome replaceOnWorker(const std::filesystem::path &target, const std::string &temporaryPrefix,
+                                 const std::string &text, bool keepPermissions);
+    struct CopyRequest {
+        std::filesystem::path path;
+        std::shared_ptr<std::function<void(const CopyResult &)>> done;
+    };
     void finishOpen(OpenOutcome outcome);
     void finishWrites(std::uint64_t upTo, const WriteOutcome &outcome);
     void setHealth(Health health);
@@ -258,9 +304,11 @@ private:
     // Moves on each time the file has been read and the store opened.
     std::uint64_t m_reading = 0;
     bool m_reopening = false;
+    bool m_readOnly = false;
     // Generation and time of the first change not yet known to be on disk.
     std::uint64_t m_firstUnsavedGeneration = 0;
     std::int64_t m_firstUnsavedMicros = 0;
+    std::optional<std::int64_t> m_unsavedAtLastEnd;
 
     // Shared with the worker, under m_mutex.
     mutable std::mutex m_mutex;
@@ -274,6 +322,10 @@ private:
     bool m_openRequested = false;
     std::optional<std::string> m_setAsideAs; // the next read first renames the file to this
     std::vector<std::shared_ptr<Preparation>> m_preparations; // run by the worker after the next read
+    std::deque<CopyRequest> m_copies; // written by the worker after the pending writes
+    bool m_sweepAllowed = true;         // false while read-only: another's temporary files may be live
+    std::int64_t m_unsavedSince = 0;    // m_firstUnsavedMicros for the worker's marker; 0 when all is written
+    bool m_markerLeft = false;          // the worker has left the marker (or found one)
     bool m_stop = false;
     bool m_busy = false;
     std::filesystem::path m_folder;

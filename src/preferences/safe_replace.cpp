@@ -62,12 +62,31 @@ PreferencesStore::WriteOutcome PreferencesStore::writeOnWorker(const std::string
     }
 
     // A link is replaced at its target, in the target's folder, so it stays a link.
-    const auto target = files.resolveLinks(folder / pathFromUtf8(m_options.fileName));
+    return replaceOnWorker(files.resolveLinks(folder / pathFromUtf8(m_options.fileName)), temporaryPrefix(), text,
+                           true);
+}
+
+PreferencesStore::WriteOutcome PreferencesStore::replaceOnWorker(const std::filesystem::path &target,
+                                                                 const std::string &temporaryPrefix,
+                                                                 const std::string &text, bool keepPermissions)
+{
+    WriteOutcome outcome;
+    auto &files = *m_options.files;
+    std::string error;
+    auto fail = [&](const std::filesystem::path *temporary) {
+        outcome.kind = files.lastFailure();
+        if (temporary)
+            files.remove(*temporary);
+        log("Error saving preferences to disk: " + error);
+        outcome.reason = error;
+        return outcome;
+    };
     const auto targetFolder = target.parent_path();
-    const auto temporary = targetFolder / pathFromUtf8(temporaryPrefix() + uniqueSuffix());
+    const auto temporary = targetFolder / pathFromUtf8(temporaryPrefix + uniqueSuffix());
     if (!files.createNew(temporary, error))
         return fail(nullptr);
-    files.keepPermissionsOf(target);
+    if (keepPermissions)
+        files.keepPermissionsOf(target);
     const std::size_t wrote = files.write(text, error);
     if (wrote != text.size()) {
         if (error.empty())

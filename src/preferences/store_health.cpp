@@ -27,8 +27,11 @@ void PreferencesStore::finishWrites(std::uint64_t upTo, const WriteOutcome &outc
             std::lock_guard lock(m_mutex);
             newest = m_requested;
         }
-        if (m_firstUnsavedGeneration != 0 && upTo >= newest)
+        if (m_firstUnsavedGeneration != 0 && upTo >= newest) {
             m_firstUnsavedGeneration = 0;
+            std::lock_guard lock(m_mutex);
+            m_unsavedSince = 0;
+        }
         if (health.state == Health::State::WritesFailing)
             health = Health{Health::State::Fine, FailureKind::Other, false, false, {}, m_file, std::nullopt};
     } else {

@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "flat_object.h"
 #include "local_time.h"
+#include "numbers.h"
 #include "store_text.h"
 
 namespace qc::prefs {
@@ -113,6 +114,8 @@ void PreferencesStore::finishOpen(OpenOutcome outcome)
         m_asRead = std::move(outcome.asRead);
     }
     m_hasFolder = outcome.hasFolder;
+    if (outcome.unsavedAtLastEnd)
+        m_unsavedAtLastEnd = outcome.unsavedAtLastEnd;
     m_file = outcome.health.file;
     if (ok)
         ++m_reading;
@@ -135,7 +138,7 @@ void PreferencesStore::finishOpen(OpenOutcome outcome)
 
 std::optional<std::string> PreferencesStore::startOver()
 {
-    if (m_state != State::Failed || m_health.state != Health::State::Unreadable || m_file.empty())
+    if (m_state != State::Failed || m_health.state != Health::State::Unreadable || m_file.empty() || m_readOnly)
         return std::nullopt;
     const LocalDateTime now = toLocal(clock::now());
     char stamp[32];
@@ -167,7 +170,7 @@ void PreferencesStore::retry()
         m_wake.notify_all();
         return;
     }
-    if (m_state == State::Open && m_health.state == Health::State::WritesFailing)
+    if (acceptsChanges() && m_health.state == Health::State::WritesFailing)
         changed({});
 }
 
@@ -200,12 +203,26 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional
                 files.remove(folder / pathFromUtf8(name));
         }
     };
-    sweep(lookup.path);
-    // A data file that is a link is replaced in its target's folder, so a
-    // write cut short there leaves its temporary file there.
-    const auto targetFolder = files.resolveLinks(file).parent_path();
-    if (targetFolder != lookup.path)
-        sweep(targetFolder);
+    bool sweepAllowed = false;
+    {
+        std::lock_guard lock(m_mutex);
+        sweepAllowed = m_sweepAllowed;
+    }
+    if (sweepAllowed) {
+        // The last process to write the folder ended with changes not on disk.
+        const auto marker = lookup.path / pathFromUtf8(m_options.unsavedMarkerName);
+        const auto left = files.readFile(marker);
+        if (left.status == FileOps::ReadResult::Status::Ok) {
+            outcome.unsavedAtLastEnd = parseInteger(left.content).value_or(0);
+            files.remove(marker);
+        }
+        sweep(lookup.path);
+        // A data file that is a link is replaced in its target's folder, so a
+        // write cut short there leaves its temporary file there.
+        const auto targetFolder = files.resolveLinks(file).parent_path();
+        if (targetFolder != lookup.path)
+            sweep(targetFolder);
+    }
 
     auto unreadable = [&](FailureKind kind, std::string reason, bool tooDeep) {
         outcome.health.state = Health::State::Unreadable;

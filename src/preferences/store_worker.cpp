@@ -95,7 +95,8 @@ void PreferencesStore::workerLoop()
     while (true) {
         // Never a snapshot while a batch is open: it would carry half an action.
         m_wake.wait(lock, [this] {
-            return m_openRequested || (m_batches == 0 && (m_stop || m_requested > m_written));
+            return m_openRequested ||
+                   (m_batches == 0 && (m_stop || m_requested > m_written || !m_copies.empty()));
         });
         if (m_openRequested) {
             // Taken before the answer is posted: a retry that follows it at once
@@ -135,6 +136,7 @@ void PreferencesStore::workerLoop()
             m_busy = true;
             lock.unlock();
             const WriteOutcome outcome = writeOnWorker(fileText(snapshot, asRead));
+            markUnsaved(!outcome.ok);
             auto weak = weak_from_this();
             if (m_options.post) {
                 m_options.post([weak, generation, outcome] {
@@ -148,9 +150,61 @@ void PreferencesStore::workerLoop()
             m_idle.notify_all();
             continue;
         }
+        if (!m_copies.empty()) {
+            CopyRequest request = std::move(m_copies.front());
+            m_copies.pop_front();
+            const std::string text = fileText(m_data, m_asRead);
+            m_busy = true;
+            lock.unlock();
+            const std::string name = pathToUtf8(request.path.filename());
+            const WriteOutcome outcome = name.empty() ? WriteOutcome{false, FailureKind::Other, false, "no file name"}
+                                                      : replaceOnWorker(request.path, name + ".tmp-", text, false);
+            const CopyResult result{outcome.ok, outcome.kind, outcome.reason};
+            auto weak = weak_from_this();
+            if (m_options.post) {
+                m_options.post([weak, result, done = std::move(request.done)] {
+                    if (weak.lock() && done && *done)
+                        (*done)(result);
+                });
+            }
+            lock.lock();
+            m_busy = false;
+            m_idle.notify_all();
+            continue;
+        }
         if (m_stop)
             return;
     }
+}
+
+void PreferencesStore::markUnsaved(bool unsaved)
+{
+    std::filesystem::path folder;
+    std::int64_t since = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (unsaved == m_markerLeft)
+            return;
+        folder = m_folder;
+        since = m_unsavedSince;
+        m_markerLeft = unsaved;
+    }
+    if (folder.empty())
+        return;
+    auto &files = *m_options.files;
+    const auto marker = folder / pathFromUtf8(m_options.unsavedMarkerName);
+    if (!unsaved) {
+        files.remove(marker);
+        return;
+    }
+    // On a full disk the text may not fit where the name still does: an empty
+    // marker still says that something was lost.
+    std::string error;
+    files.remove(marker);
+    if (!files.createNew(marker, error))
+        return;
+    files.write(std::to_string(since), error);
+    files.close(error);
 }
 
 } // namespace qc::prefs

@@ -58,7 +58,7 @@ class DataFolder:
 
 
 class App:
-    def __init__(self, executable, data, preload=None, extra_env=None, stack_kib=None):
+    def __init__(self, executable, data, preload=None, extra_env=None, stack_kib=None, address_space_kib=None):
         env = dict(os.environ)
         env["XDG_DATA_HOME"] = data.home
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -71,6 +71,8 @@ class App:
         if stack_kib:
             # New threads get this much stack by default, as on Windows (1 MiB).
             command = ["sh", "-c", f'ulimit -s {stack_kib} && exec "$0"', executable]
+        if address_space_kib:
+            command = ["sh", "-c", f'ulimit -v {address_space_kib} && exec "$0"', executable]
         self.process = subprocess.Popen(command, env=env)
         self.pid = self.process.pid
 

@@ -165,7 +165,7 @@ void AnalyticsStore::saveStats(std::function<void()> done)
 
 bool AnalyticsStore::clearAllData()
 {
-    if (!m_store->isOpen())
+    if (!m_store->acceptsChanges())
         return false;
     m_store->whenOpen([this, alive = m_lifetime.guard()](bool) {
         if (alive.expired())

@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QadaCounter
+
+// Asked when the window is closed while changes are not on disk: try the
+// write again, keep a copy of everything somewhere else, or quit anyway.
+Dialog {
+    id: dialog
+
+    required property DataFileStatus status
+
+    // The copy's path field is shown once "Save a copy elsewhere…" is chosen.
+    property bool _choosingCopy: false
+    property string _copyResult
+    property bool _copySaved: false
+
+    signal quitChosen()
+
+    font.capitalization: Font.MixedCase
+    objectName: "quitQuestionDialog"
+    title: "Your changes are not saved"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(520, (parent ? parent.width : 520) - 48)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 24
+    topPadding: 16
+
+    onOpened: {
+        dialog._choosingCopy = false
+        dialog._copyResult = ""
+        tryAgainButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    background: Rectangle {
+        radius: 28
+        color: Theme.surfaceContainerHigh
+    }
+
+    header: Label {
+        text: dialog.title
+        padding: 24
+        bottomPadding: 0
+        color: Theme.onSurface
+        font.pixelSize: 24
+        wrapMode: Text.Wrap
+        background: null
+        Accessible.role: Accessible.Heading
+        Accessible.name: dialog.title
+    }
+
+    Overlay.modal: Rectangle { color: Theme.scrim }
+
+    Connections {
+        target: dialog.status
+        function onCopySaved(ok, message) {
+            dialog._copyResult = message
+            dialog._copySaved = ok
+            if (ok) {
+                dialog._choosingCopy = false
+                quitButton.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 16
+
+        Label {
+            objectName: "quitQuestionText"
+            Layout.fillWidth: true
+            text: dialog.status.unsavedQuestion
+            color: Theme.onSurfaceVariant
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+
+        OutlinedTextField {
+            id: copyPathField
+            objectName: "copyPathField"
+            Layout.fillWidth: true
+            visible: dialog._choosingCopy
+            label: "Save the copy as"
+            supportingText: "Everything you have recorded, in one file"
+            labelBackground: Theme.surfaceContainerHigh
+            onAccepted: dialog.status.saveCopy(copyPathField.text)
+        }
+
+        Label {
+            objectName: "copyResultText"
+            Layout.fillWidth: true
+            visible: dialog._copyResult.length > 0
+            text: dialog._copyResult
+            color: dialog._copySaved ? Theme.onSurface : Theme.error
+            font.pixelSize: 14
+            wrapMode: Text.WrapAnywhere
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+
+        // Side by side, or one under the other when they do not fit.
+        GridLayout {
+            readonly property real _rowWidth: tryAgainButton.implicitWidth + copyButton.implicitWidth
+                                              + quitButton.implicitWidth + 16
+            Layout.alignment: Qt.AlignRight
+            visible: !dialog._choosingCopy
+            columns: _rowWidth > dialog.availableWidth ? 1 : 3
+            columnSpacing: 8
+            rowSpacing: 0
+
+            TextButton {
+                id: tryAgainButton
+                objectName: "quitTryAgainButton"
+                Layout.alignment: Qt.AlignRight
+                text: "Try again"
+                Accessible.description: "Writes your changes again, and closes once they are saved"
+                onClicked: {
+                    dialog.close()
+                    dialog.status.retryAndQuit()
+                }
+            }
+
+            TextButton {
+                id: copyButton
+                objectName: "saveCopyElsewhereButton"
+                Layout.alignment: Qt.AlignRight
+                text: "Save a copy elsewhere…"
+                Accessible.description: "Saves everything you have recorded to a file you choose"
+                onClicked: {
+                    copyPathField.text = dialog.status.suggestedCopyPath()
+                    dialog._copyResult = ""
+                    dialog._choosingCopy = true
+                    copyPathField.input.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
+
+            TextButton {
+                id: quitButton
+                objectName: "quitWithoutSavingButton"
+                Layout.alignment: Qt.AlignRight
+                text: "Quit without saving"
+                tone: Theme.red
+                onClicked: {
+                    dialog.status.quitWithoutSaving()
+                    dialog.close()
+                    dialog.quitChosen()
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            visible: dialog._choosingCopy
+            spacing: 8
+
+            TextButton {
+                objectName: "copyCancelButton"
+                text: "Cancel"
+                onClicked: {
+                    dialog._choosingCopy = false
+                    copyButton.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
+
+            TextButton {
+                objectName: "copySaveButton"
+                text: "Save copy"
+                onClicked: dialog.status.saveCopy(copyPathField.text)
+            }
+        }
+    }
+}

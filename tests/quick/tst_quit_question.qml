@@ -1,0 +1,148 @@
+import QtQuick
+import QtTest
+import QadaCounter
+
+// Closing while changes are not on disk: the question, its ways out, and a
+// quit that is let through once the writes are done.
+QadaTestCase {
+    id: testCase
+    name: "QuitQuestion"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 760
+
+    Component {
+        id: stateComponent
+        MyAppState {}
+    }
+
+    Component {
+        id: dialogComponent
+        QuitQuestionDialog {}
+    }
+
+    SignalSpy { id: readySpy; signalName: "quitReady" }
+    SignalSpy { id: askSpy; signalName: "quitQuestionNeeded" }
+    SignalSpy { id: copySpy; signalName: "copySaved" }
+
+    function init() {
+        testSupport.setNow(2025, 12, 14, 14, 5)
+        testSupport.freshStore('{"qada_counter.prayer_Fajr":5}')
+    }
+
+    function cleanup() {
+        testSupport.setDiskFull(false)
+        testSupport.setNow(2025, 12, 14, 10, 0)
+    }
+
+    function makeState() {
+        const state = createTemporaryObject(stateComponent, testCase)
+        verify(state)
+        tryVerify(() => state.dataFile.canChange, 5000, "the file is read")
+        for (const spy of [readySpy, askSpy, copySpy]) {
+            spy.clear()
+            spy.target = state.dataFile
+        }
+        return state
+    }
+
+    function find(root, name) {
+        const item = findChild(root, name)
+        verify(item, name)
+        return item
+    }
+
+    function test_a_quit_with_everything_written_is_let_through() {
+        const state = makeState()
+        verify(state.dataFile.mayQuit())
+        state.markPrayerDone("Fajr", null)
+        // On its way: the quit waits for it, and then goes on without a word.
+        verify(!state.dataFile.mayQuit())
+        readySpy.wait(5000)
+        compare(askSpy.count, 0)
+        verify(state.dataFile.mayQuit())
+        verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":4') >= 0)
+    }
+
+    function test_the_question_while_the_disk_is_full() {
+        const state = makeState()
+        testSupport.setDiskFull(true)
+        state.markPrayerDone("Fajr", null)
+        testSupport.flushStore()
+        tryVerify(() => state.dataFile.troubled, 5000, "the write failed")
+        verify(!state.dataFile.mayQuit())
+        askSpy.wait(5000)
+        compare(state.dataFile.unsavedQuestion, "Your changes since 14:05 are not saved: the disk is full.")
+
+        const dialog = createTemporaryObject(dialogComponent, testCase, {status: state.dataFile})
+        dialog.open()
+        tryVerify(() => dialog.opened, 5000, "the question opens")
+        compare(find(dialog.contentItem, "quitQuestionText").text, state.dataFile.unsavedQuestion)
+        const tryAgain = find(dialog.contentItem, "quitTryAgainButton")
+        // The first stop is the harmless one; Tab reaches the other two.
+        verify(tryAgain.activeFocus, "Try again has the keyboard")
+        keyClick(Qt.Key_Tab)
+        verify(find(dialog.contentItem, "saveCopyElsewhereButton").activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(find(dialog.contentItem, "quitWithoutSavingButton").activeFocus)
+        for (const name of ["quitTryAgainButton", "saveCopyElsewhereButton", "quitWithoutSavingButton"]) {
+            const button = find(dialog.contentItem, name)
+            const box = button.mapToItem(dialog.contentItem, 0, 0, button.width, button.height)
+            verify(box.x >= 0 && box.x + box.width <= dialog.contentItem.width + 0.5, name + " inside the dialog")
+        }
+
+        // Still full: trying again asks again.
+        mouseClick(tryAgain)
+        askSpy.wait(5000)
+        compare(readySpy.count, 0)
+        verify(!state.dataFile.mayQuit())
+        dialog.open()
+        tryVerify(() => dialog.opened, 5000, "the question opens again")
+
+        // A copy of everything, elsewhere: the same file the data file would be.
+        mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
+        const field = find(dialog.contentItem, "copyPathField")
+        verify(field.visible)
+        verify(field.text.endsWith("qada-counter-backup-2025-12-14.json"), field.text)
+        verify(field.input.activeFocus, "the path field has the keyboard")
+        const target = state.dataFile.folderPath + "/rescued.json"
+        field.text = target
+        keyClick(Qt.Key_Return)
+        copySpy.wait(5000)
+        compare(copySpy.signalArguments[0][0], true)
+        const said = find(dialog.contentItem, "copyResultText")
+        tryCompare(said, "text", "A copy was saved to " + target)
+        verify(said.visible && said.width > 0)
+        verify(testSupport.storeFolderFileText("rescued.json").indexOf('"qada_counter.prayer_Fajr":4') >= 0,
+               testSupport.storeFolderFileText("rescued.json"))
+        verify(find(dialog.contentItem, "quitWithoutSavingButton").activeFocus, "the way out is next")
+
+        // Where nothing can be written it says so, and the dialog stays.
+        mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
+        field.text = state.dataFile.folderPath + "/no such folder/copy.json"
+        mouseClick(find(dialog.contentItem, "copySaveButton"))
+        copySpy.wait(5000)
+        compare(copySpy.signalArguments[1][0], false)
+        verify(said.text.startsWith("The copy could not be saved"), said.text)
+        verify(dialog.opened)
+
+        mouseClick(find(dialog.contentItem, "copyCancelButton"))
+        mouseClick(find(dialog.contentItem, "quitWithoutSavingButton"))
+        verify(state.dataFile.mayQuit())
+    }
+
+    function test_trying_again_with_room_quits() {
+        const state = makeState()
+        testSupport.setDiskFull(true)
+        state.markPrayerDone("Fajr", null)
+        testSupport.flushStore()
+        tryVerify(() => state.dataFile.troubled, 5000, "the write failed")
+        verify(!state.dataFile.mayQuit())
+        testSupport.setDiskFull(false)
+        state.dataFile.retryAndQuit()
+        readySpy.wait(5000)
+        verify(state.dataFile.mayQuit())
+        verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":4') >= 0)
+    }
+}
