@@ -72,7 +72,7 @@ Dialog {
         Label {
             objectName: "quitQuestionText"
             Layout.fillWidth: true
-            text: dialog.status.unsavedQuestion
+            text: dialog.status ? dialog.status.unsavedQuestion : ""
             color: Theme.onSurfaceVariant
             font.pixelSize: 14
             wrapMode: Text.Wrap

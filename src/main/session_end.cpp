@@ -43,7 +43,9 @@ void installSessionEndHandlers(QGuiApplication &app)
         char byte;
         [[maybe_unused]] const auto ignored = ::read(g_signalPipe[1], &byte, 1);
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() first asks each window to close, and a window
+        // with changes not on disk would ask the person, who cannot answer now.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

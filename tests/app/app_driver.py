@@ -58,10 +58,14 @@ class DataFolder:
 
 
 class App:
-    def __init__(self, executable, data, preload=None, extra_env=None, stack_kib=None, address_space_kib=None):
+    def __init__(self, executable, data, preload=None, extra_env=None, stack_kib=None, address_space_kib=None,
+                 accessible=True):
         env = dict(os.environ)
         env["XDG_DATA_HOME"] = data.home
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         env["TZ"] = "Europe/Berlin"
         if preload:
             env["LD_PRELOAD"] = preload

@@ -10,8 +10,8 @@ import sys
 import tempfile
 import time
 
-from app_driver import (App, Atspi, DataFolder, Failure, check, close_window, key, press, run, seeded_file,
-                        type_text)
+from app_driver import (App, Atspi, DataFolder, Failure, check, close_window, find_in, key, press, run,
+                        seeded_file, type_text)
 
 EXECUTABLE = sys.argv[1]
 SLOW_SYNC = sys.argv[2]
@@ -100,10 +100,12 @@ def test_a_holder_that_does_not_answer_leaves_a_read_only_window():
     "Try again" makes it the writer."""
     data = DataFolder()
     data.write(seeded_file(5))
-    first = App(EXECUTABLE, data)
+    # Not in the accessibility tree: a stopped application there would hold up
+    # every walk of the tree until the bus gives up on it.
+    first = App(EXECUTABLE, data, accessible=False)
     second = None
     try:
-        first.button("Select Fajr")
+        first.window_id()
         os.kill(first.pid, signal.SIGSTOP)
         second = App(EXECUTABLE, data)
         banner = second.find(named("Qada Counter has your data open in another window"), timeout=30)
@@ -116,7 +118,7 @@ def test_a_holder_that_does_not_answer_leaves_a_read_only_window():
         press(second.button("Try again"), second.window_id())
         select = second.button("Select Fajr, 5 left")
         deadline = time.time() + 10
-        while second.find(named("Qada Counter has your data open"), timeout=1) is not None:
+        while find_in(second.accessible(), named("Qada Counter has your data open")) is not None:
             check(time.time() < deadline, "the banner stayed after the lock was free")
             time.sleep(0.1)
         press(second.button("Select Fajr"), second.window_id())
@@ -152,7 +154,7 @@ def test_quit_with_the_disk_full_asks_and_saves_a_copy():
         check(question.get_name().endswith("are not saved: the disk is full."), f"the question is {question.get_name()!r}")
         check(app.alive(), "the application ended without asking")
         press(app.button("Save a copy elsewhere"), window)
-        app.find(lambda node: node.get_role() == Atspi.Role.ENTRY
+        app.find(lambda node: node.get_role() in (Atspi.Role.ENTRY, Atspi.Role.TEXT)
                  and node.get_state_set().contains(Atspi.StateType.FOCUSED), timeout=10)
         key("ctrl+a")
         type_text(copy)
@@ -256,6 +258,9 @@ def focused_state():
     return Atspi.StateType.FOCUSED
 
 
+if os.environ.get("QADA_ONLY"):
+    run([globals()[os.environ["QADA_ONLY"]]])
+    sys.exit(0)
 run([test_other_runtime_folders_and_spellings_find_the_first, test_a_start_right_after_a_close_opens_its_window,
      test_a_holder_that_does_not_answer_leaves_a_read_only_window, test_quit_with_the_disk_full_asks_and_saves_a_copy,
      test_an_end_that_could_not_ask_is_told_at_the_next_start, test_a_huge_file_under_a_memory_limit_shows_the_banner,

@@ -100,7 +100,10 @@ QadaTestCase {
         dialog.open()
         tryVerify(() => dialog.opened, 5000, "the question opens again")
 
-        // A copy of everything, elsewhere: the same file the data file would be.
+        // A copy of everything, elsewhere (the test's disk is full for every
+        // file, so it makes room: the copy goes to a disk with room): the file
+        // the data file would be.
+        testSupport.setDiskFull(false)
         mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
         const field = find(dialog.contentItem, "copyPathField")
         verify(field.visible)
@@ -117,6 +120,7 @@ QadaTestCase {
         verify(testSupport.storeFolderFileText("rescued.json").indexOf('"qada_counter.prayer_Fajr":4') >= 0,
                testSupport.storeFolderFileText("rescued.json"))
         verify(find(dialog.contentItem, "quitWithoutSavingButton").activeFocus, "the way out is next")
+        verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":5') >= 0, "the copy is not the data file")
 
         // Where nothing can be written it says so, and the dialog stays.
         mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
