@@ -74,6 +74,9 @@ public:
 
     // A file nested deeper than this is unreadable: nothing recursive ever runs on it.
     static constexpr int kMaxNesting = 512;
+    // A file holding more values than this (arrays' and objects' members, at
+    // any depth) is unreadable too: the application writes a few dozen.
+    static constexpr std::size_t kMaxValues = 1'000'000;
 
     // Holds back the replacement of the file while alive: every write made
     // meanwhile reaches the disk in the same replacement. Batches nest.

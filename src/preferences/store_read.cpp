@@ -263,7 +263,22 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional
         outcome.ok = false;
         return unreadable(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);
     }
-    auto parsed = nlohmann::ordered_json::parse(read.content, nullptr, false);
+    // Each value read costs memory several times its text: past a count far
+    // above anything the application writes, the rest is read and dropped,
+    // so that no file within the size limit can take more than a small
+    // multiple of it.
+    std::size_t values = 0;
+    const auto countValues = [&values](int, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json &) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if (event == Event::value || event == Event::object_start || event == Event::array_start)
+            ++values;
+        return values <= kMaxValues;
+    };
+    auto parsed = nlohmann::ordered_json::parse(read.content, countValues, false);
+    if (values > kMaxValues) {
+        outcome.ok = false;
+        return unreadable(FailureKind::TooLarge, "more than " + std::to_string(kMaxValues) + " values", false);
+    }
     if (parsed.is_discarded()) {
         outcome.ok = false;
         return unreadable(FailureKind::Other, "not valid JSON", false);

@@ -68,6 +68,28 @@ TEST(StoreEdges, AFileAboveTheSizeLimitIsUnreadableWithoutBeingRead)
     }
 }
 
+// Within the size limit, a file of a few million tiny values would take
+// gigabytes as parsed values: past a million it is unreadable, said as too
+// large, and kept.
+TEST(StoreEdges, AFileOfTooManyValuesIsUnreadable)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    std::string many = R"({"qada_counter.prayer_Fajr":5,"other.list":[)";
+    many.reserve(many.size() + 2 * (PreferencesStore::kMaxValues + 1) + 3);
+    for (std::size_t i = 0; i <= PreferencesStore::kMaxValues; ++i)
+        many += "0,";
+    many.back() = ']';
+    many += '}';
+    test::writeText(h.file(), many);
+    EXPECT_FALSE(h.waitOpen());
+    EXPECT_EQ(h.store->health().state, State::Unreadable);
+    EXPECT_EQ(h.store->health().kind, FailureKind::TooLarge);
+    EXPECT_FALSE(writeInt(h, "prayer_Fajr", 4));
+    h.settle();
+    EXPECT_EQ(test::readText(h.file()), many);
+}
+
 // A file at the limit is still read (and this one, all NULs after the object,
 // is not JSON).
 TEST(StoreEdges, AFileAtTheSizeLimitIsRead)
