@@ -18,6 +18,7 @@ set(QADA_QML_FILES
   ui/FilterChip.qml
   ui/Icon.qml
   ui/IconButton.qml
+  ui/KeySlider.qml
   ui/InfoBox.qml
   ui/OutlinedButton.qml
   ui/OutlinedTextField.qml

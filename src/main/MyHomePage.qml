@@ -87,19 +87,17 @@ Rectangle {
         page._calculatorComponent = page._readyComponent(page._calculatorComponent, page._calculatorUrl)
         const dialog = page._calculatorComponent.createObject(page)
         dialog.changesBlockedReason = Qt.binding(() => page.appState.dataFile.changesBlockedReason)
-        let applied = false
         dialog.estimateAccepted.connect(estimate => {
-            applied = true
             if (page.appState.applyQadaEstimate(estimate))
                 Snackbar.showWithUndo("Qada estimate applied! Total: " + estimate.totalText + " prayers",
                                       () => page.appState.undo(), true)
         })
         dialog.closed.connect(() => {
-            // When the screen itself is ending, the dialog ends with it.
-            const target = applied ? manualEntryButton : smartCalculatorButton
-            if (!target)
+            // Back to the button that opened it, however it closed. When the
+            // screen itself is ending, the dialog ends with it.
+            if (!smartCalculatorButton)
                 return
-            target.forceActiveFocus(Qt.OtherFocusReason)
+            smartCalculatorButton.forceActiveFocus(Qt.OtherFocusReason)
             dialog.destroy()
         })
         dialog.open()
@@ -210,6 +208,20 @@ Rectangle {
                 font.bold: true
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
+            }
+
+            // A first start, nothing set and nothing recorded: where to begin.
+            Text {
+                objectName: "firstStartHint"
+                width: Math.min(body.width - 32, 560)
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: page.appState.dataFile.canChange && page.appState.totalRemainingText === "0"
+                         && service.revision >= 0 && service.getTotalAllTimePrayers() === "0"
+                text: "Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry."
+                color: Theme.onSurfaceVariant
+                font.pixelSize: 15
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
             }
 
             Column {

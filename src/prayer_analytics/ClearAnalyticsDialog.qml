@@ -45,7 +45,7 @@ Dialog {
         Label {
             objectName: "clearAnalyticsText"
             width: parent.width
-            text: "Are you sure you want to clear all prayer analytics data? This action cannot be undone."
+            text: "Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows."
             color: Theme.onSurfaceVariant
             font.pixelSize: 14
             wrapMode: Text.Wrap

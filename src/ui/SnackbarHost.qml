@@ -25,10 +25,11 @@ Popup {
     property bool _success
     property bool _undoable
 
-    // The keyboard reaches "Undo" with the first Tab after the message shows
-    // (the message lives outside the window's own Tab chain); Tab or Shift+Tab
-    // from there goes back to where the user was.
-    property bool _tabOffered
+    // The keyboard reaches "Undo" with F6, the key that moves between a
+    // window's parts (the message lives outside the window's own Tab chain,
+    // and Tab goes on through the screen, so that Tab then Enter never takes
+    // back what was just done); F6, Tab, Shift+Tab or Escape from there goes
+    // back to where the user was. Ctrl+Z undoes from anywhere.
     property Item _returnFocus
 
     function _undo() {
@@ -80,6 +81,7 @@ Popup {
 
             Accessible.role: Accessible.AlertMessage
             Accessible.name: host._text
+            Accessible.description: host._undoable ? "Ctrl+Z undoes it; F6 reaches the Undo button" : ""
         }
 
         TextButton {
@@ -87,6 +89,13 @@ Popup {
             objectName: "snackbarUndo"
             Keys.onTabPressed: host._giveFocusBack()
             Keys.onBacktabPressed: host._giveFocusBack()
+            Keys.onEscapePressed: host._giveFocusBack()
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_F6) {
+                    event.accepted = true
+                    host._giveFocusBack()
+                }
+            }
             visible: host._undoable
             text: "Undo"
             tone: host._success ? Theme.onSuccessContainer : Theme.primaryContainer
@@ -96,10 +105,10 @@ Popup {
     }
 
     Shortcut {
-        sequences: ["Tab"]
-        enabled: host.visible && host._undoable && !host._tabOffered && !undoButton.activeFocus
+        sequences: ["F6"]
+        enabled: host.visible && host._undoable && !undoButton.activeFocus
+        context: Qt.ApplicationShortcut
         onActivated: {
-            host._tabOffered = true
             host._returnFocus = host.parent && host.parent.Window.window
                 ? host.parent.Window.window.activeFocusItem : null
             undoButton.forceActiveFocus(Qt.TabFocusReason)
@@ -150,7 +159,6 @@ Popup {
         host._text = text
         host._success = success
         host._undoable = undoable
-        host._tabOffered = false
         hideTimer.interval = undoable ? host.undoTimeout : host.timeout
         host.open()
         hideTimer.restart()

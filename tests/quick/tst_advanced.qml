@@ -427,4 +427,28 @@ QadaTestCase {
         compare([slider.minimumValue, slider.maximumValue], [data.min, data.max])
         compare(slider.Accessible.name, data.label)
     }
+
+    // The keyboard reaches the ends and moves in large steps, and every move
+    // by key is taken as an answer, as a drag is.
+    function test_slider_keys_data() {
+        return [
+            { tag: "weekly", step: 2, name: "weeklySlider_Asr", label: "weeklyLabel_Asr",
+              shown: ["0/7 days per week", "7/7 days per week", "6/7 days per week", "7/7 days per week"] },
+            { tag: "pace", step: 4, name: "paceSlider", label: "paceBox",
+              shown: ["1/day", "15/day", "12/day", "15/day"] },
+        ]
+    }
+
+    function test_slider_keys(data) {
+        const widget = makeWidget()
+        goToStep(widget, data.step)
+        const slider = find(widget, data.name)
+        slider.forceActiveFocus(Qt.TabFocusReason)
+        const keys = [Qt.Key_Home, Qt.Key_End, Qt.Key_PageDown, Qt.Key_PageUp]
+        for (let i = 0; i < keys.length; ++i) {
+            keyClick(keys[i])
+            compare(find(widget, data.label).text, data.shown[i], "after key " + i)
+        }
+        verify(slider.activeFocus, "the keys stay with the slider")
+    }
 }

@@ -312,7 +312,7 @@ QadaTestCase {
         const dialog = openClearDialog(card)
         compare(dialog.title, "Clear Analytics Data")
         compare(find(dialog.contentItem.parent, "clearAnalyticsText").text,
-                "Are you sure you want to clear all prayer analytics data? This action cannot be undone.")
+                "Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows.")
         compare(find(dialog.contentItem.parent, "clearAnalyticsCancel").text, "Cancel")
         const clear = find(dialog.contentItem.parent, "clearAnalyticsConfirm")
         compare(clear.text, "Clear")

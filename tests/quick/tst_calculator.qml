@@ -380,9 +380,9 @@ QadaTestCase {
         }
         // The dialog ends with its closing; the next opening starts afresh.
         tryVerify(() => findChild(page, "qadaCalculatorDialog") === null)
-        // The keyboard is back on the home screen: on its first action after
-        // an estimate was applied, else on the button that opened the calculator.
-        const focused = findChild(page, data.accept ? "manualEntryButton" : "smartCalculatorButton")
+        // The keyboard is back on the button that opened the calculator,
+        // however it closed.
+        const focused = findChild(page, "smartCalculatorButton")
         verify(focused.activeFocus, "focus on " + focused.objectName)
 
         const expected = data.accept ? { Fajr: "300", Dhuhr: "250", Asr: "234", Maghrib: "200", Isha: "250" }

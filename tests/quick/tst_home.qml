@@ -57,6 +57,22 @@ QadaTestCase {
         }
     }
 
+    // A first start, nothing set and nothing recorded, says where to begin;
+    // the hint goes once a count is set, and a start with history has none.
+    function test_a_first_start_says_where_to_begin() {
+        const page = makePage()
+        const hint = find(page, "firstStartHint")
+        compare(hint.text, "Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry.")
+        verify(hint.visible && hint.width > 0 && hint.contentHeight > 0, "the hint is drawn")
+        const heading = find(page, "heading")
+        verify(hint.mapToItem(page, 0, 0).y >= heading.mapToItem(page, 0, heading.height).y, "under the heading")
+        verify(page.appState.setDaysRemainingFromText("3"))
+        verify(!hint.visible, "gone once counts are set")
+
+        const withHistory = makePage('{"qada_counter.analytics_Fajr":"202512:2","qada_counter.analytics_daily_totals":"2025-12-14:2"}')
+        verify(!find(withHistory, "firstStartHint").visible, "no hint once prayers were recorded")
+    }
+
     // The heading is announced as one; an empty title bar label is left out
     // of the tree, a filled one is read.
     function test_heading_and_title_for_screen_readers() {

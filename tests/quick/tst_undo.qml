@@ -103,25 +103,32 @@ QadaTestCase {
         compare(find(screen.page, "count_Asr").text, "9")
     }
 
+    // Tab goes on through the screen, so that Tab then Enter never takes back
+    // what was just done; F6 reaches the message's Undo and goes back.
     function test_the_keyboard_reaches_undo() {
         const screen = makeScreen(seeded)
         const select = find(screen.page, "select_Dhuhr")
         select.forceActiveFocus()
         keyClick(Qt.Key_Space)
         const undo = verifyMessage(screen, "Dhuhr marked done")
-        let reached = false
-        for (let i = 0; i < 20 && !reached; ++i) {
+        for (let i = 0; i < 20; ++i) {
             keyClick(Qt.Key_Tab)
-            reached = undo.activeFocus
+            verify(!undo.activeFocus, "Tab reached Undo after " + (i + 1) + " presses")
         }
-        verify(reached, "Tab reaches Undo")
-        // Tab again goes back to where the user was, without undoing.
-        keyClick(Qt.Key_Tab)
-        verify(select.activeFocus, "back on the pressed button")
         compare(find(screen.page, "count_Dhuhr").text, "8")
-        undo.forceActiveFocus()
+        select.forceActiveFocus()
+        keyClick(Qt.Key_F6)
+        verify(undo.activeFocus, "F6 reaches Undo")
+        keyClick(Qt.Key_F6)
+        verify(select.activeFocus, "F6 again goes back to the pressed button")
+        compare(find(screen.page, "count_Dhuhr").text, "8")
+        keyClick(Qt.Key_F6)
+        keyClick(Qt.Key_Escape)
+        verify(select.activeFocus, "Escape goes back too")
+        keyClick(Qt.Key_F6)
         keyClick(Qt.Key_Space)
         compare(find(screen.page, "count_Dhuhr").text, "9")
+        verify(select.activeFocus, "back on the button after the undo")
     }
 
     function test_an_applied_estimate_is_undone() {

@@ -55,7 +55,7 @@ ColumnLayout {
                 }
             }
 
-            Slider {
+            KeySlider {
                 objectName: "weeklySlider_" + row.modelData
                 Layout.fillWidth: true
                 from: 0
@@ -64,9 +64,6 @@ ColumnLayout {
                 snapMode: Slider.SnapAlways
                 value: step.weekly[row.index]
                 Accessible.name: row.modelData + " days per week"
-                // Qt 6.4's accessibility bridge reads the range under these names.
-                readonly property real minimumValue: from
-                readonly property real maximumValue: to
                 onMoved: step.answered(row.index, Math.round(value))
             }
         }

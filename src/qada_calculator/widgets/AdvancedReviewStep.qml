@@ -150,7 +150,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
 
-        Slider {
+        KeySlider {
             id: paceSlider
             objectName: "paceSlider"
             Layout.fillWidth: true
@@ -160,9 +160,6 @@ ColumnLayout {
             snapMode: Slider.SnapAlways
             value: step.dailyPace
             Accessible.name: "Daily pace"
-            // Qt 6.4's accessibility bridge reads the range under these names.
-            readonly property real minimumValue: from
-            readonly property real maximumValue: to
             onMoved: step.paceMoved(Math.round(paceSlider.value))
 
             ToolTip {
