@@ -44,7 +44,9 @@ set(QADA_QML_FILES
   main/CountToolTip.qml
   main/DataFileBanner.qml
   main/Main.qml
-  main/CardEditButton.qml
+  main/PlainIconButton.qml
+  main/AppMenu.qml
+  main/AboutDialog.qml
   main/ManualEntryDialog.qml
   main/PrayerCountDialog.qml
   main/MyHomePage.qml

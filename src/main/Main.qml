@@ -10,13 +10,37 @@ Window {
     id: root
 
     required property MyAppState appState
+    // Where the window opens (main.cpp): its size, its position (left to the
+    // window manager when undefined) and whether it is maximised.
+    property size openingSize: Qt.size(1000, 760)
+    property var openingPosition
+    property bool openingMaximized: false
 
-    width: 1000
-    height: 760
-    minimumWidth: 420
-    minimumHeight: 480
-    visible: true
+    width: root.openingSize.width
+    height: root.openingSize.height
+    minimumWidth: Math.min(420, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(480, Screen.desktopAvailableHeight)
     title: "Qada Counter"
+
+    Component.onCompleted: {
+        if (root.openingPosition !== undefined) {
+            root.x = root.openingPosition.x
+            root.y = root.openingPosition.y
+        }
+        root._normal = Qt.rect(root.x, root.y, root.width, root.height)
+        root.visibility = root.openingMaximized ? Window.Maximized : Window.Windowed
+    }
+
+    // The place and size while not maximised, kept for the next start.
+    property rect _normal
+    function _trackNormal() {
+        if (root.visibility === Window.Windowed)
+            root._normal = Qt.rect(root.x, root.y, root.width, root.height)
+    }
+    onXChanged: Qt.callLater(root._trackNormal)
+    onYChanged: Qt.callLater(root._trackNormal)
+    onWidthChanged: Qt.callLater(root._trackNormal)
+    onHeightChanged: Qt.callLater(root._trackNormal)
     color: Theme.surface
 
     // The screen is a focus scope: it keeps which of its controls had the
@@ -43,6 +67,9 @@ Window {
 
     // Closing while changes are not on disk waits for them, or asks.
     onClosing: (close) => {
+        root._trackNormal()
+        root.appState.rememberWindowPlacement(root._normal.x, root._normal.y, root._normal.width,
+                                              root._normal.height, root.visibility === Window.Maximized)
         if (!root.appState.dataFile.mayQuit())
             close.accepted = false
     }

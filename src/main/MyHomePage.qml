@@ -81,8 +81,7 @@ Rectangle {
 
     // A new calculator each time: its service and form input end when it
     // closes. Only an accepted estimate reaches the counters. The keyboard
-    // comes back to the home screen: to its first action after an estimate
-    // was applied, otherwise to the button that opened the calculator.
+    // comes back to the button that opened the calculator.
     function _showQadaCalculator() {
         page._calculatorComponent = page._readyComponent(page._calculatorComponent, page._calculatorUrl)
         const dialog = page._calculatorComponent.createObject(page)
@@ -106,6 +105,41 @@ Rectangle {
 
     // A new statistics dialog each time, open from the start, so that its cards
     // start afresh; it ends when it closes. The two totals are taken once, here.
+    // The application menu and what it opens, made on first use.
+    property QtObject _appMenu: null
+    property QtObject _about: null
+
+    function _showAppMenu() {
+        if (!page._appMenu) {
+            page._appMenu = page._readyComponent(null, Qt.resolvedUrl("AppMenu.qml")).createObject(page)
+            page._appMenu.aboutRequested.connect(page._showAbout)
+            page._appMenu.closed.connect(() => {
+                // The keyboard goes back to the button, unless an entry opened a dialog.
+                if (menuButton && !page._dialogOpen())
+                    menuButton.forceActiveFocus(Qt.OtherFocusReason)
+            })
+        }
+        page._appMenu.popup(menuButton, menuButton.width - page._appMenu.width, menuButton.height)
+        return page._appMenu
+    }
+
+    function _dialogOpen() {
+        return page._about !== null && page._about.visible
+    }
+
+    function _showAbout() {
+        if (!page._about) {
+            page._about = page._readyComponent(null, Qt.resolvedUrl("AboutDialog.qml"))
+                .createObject(page, { status: page.appState.dataFile })
+            page._about.closed.connect(() => {
+                if (menuButton)
+                    menuButton.forceActiveFocus(Qt.OtherFocusReason)
+            })
+        }
+        page._about.open()
+        return page._about
+    }
+
     function _showAnalytics() {
         page._analyticsComponent = page._readyComponent(page._analyticsComponent, page._analyticsUrl)
         const remaining = page.appState.totalRemainingText
@@ -153,35 +187,21 @@ Rectangle {
         Component.onCompleted: service.loadStats()
     }
 
-    Item {
-        id: header
-        width: page.width
-        height: 64
-
-        Text {
-            objectName: "pageTitle"
-            anchors.centerIn: parent
-            text: page.title
-            font.pixelSize: 22
-            color: Theme.onSurface
-            // Without a title the bar holds nothing a screen reader could read.
-            visible: text.length > 0
-            Accessible.ignored: text.length === 0
-        }
-    }
-
     Flickable {
         id: scroll
         anchors.fill: parent
         anchors.topMargin: header.height
         contentWidth: width
-        contentHeight: body.height
+        contentHeight: body.y + body.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
+        // In a window taller than the content, the content sits in the
+        // upper third of the room rather than in a strip at the top.
         Column {
             id: body
             width: scroll.width
+            y: Math.max(0, Math.round((scroll.height - body.height) / 3))
             topPadding: 16
             bottomPadding: 32
             spacing: 24
@@ -317,6 +337,40 @@ Rectangle {
             }
         }
     }
+
+    // Declared after the content so that the content comes first by Tab.
+    Item {
+        id: header
+        width: page.width
+        height: 64
+
+        Text {
+            objectName: "pageTitle"
+            anchors.centerIn: parent
+            text: page.title
+            font.pixelSize: 22
+            color: Theme.onSurface
+            // Without a title the bar holds nothing a screen reader could read.
+            visible: text.length > 0
+            Accessible.ignored: text.length === 0
+        }
+
+        // The application menu, last in the Tab order of the screen.
+        PlainIconButton {
+            id: menuButton
+            objectName: "appMenuButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            iconName: "more_vert"
+            iconSize: 24
+            text: "Application menu"
+            onClicked: page._showAppMenu()
+        }
+    }
+
 
     ThinScrollBar {
         flickable: scroll

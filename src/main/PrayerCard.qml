@@ -88,7 +88,7 @@ Column {
             }
         }
 
-        CardEditButton {
+        PlainIconButton {
             id: editButton
             objectName: "edit_" + card.prayerName
             x: parent.width - width - 2
@@ -121,8 +121,10 @@ Column {
             // that takes it (the next card's button, or round to the first
             // action of the screen).
             let next = button.activeFocus ? button.nextItemInFocusChain(true) : null
-            // Past the corner buttons: on to a card's own "Select".
-            for (let i = 0; i < 20 && next && next.objectName.startsWith("edit_"); ++i)
+            // Past the corner buttons and the application menu: on to a
+            // card's own "Select", or round to the first action.
+            for (let i = 0; i < 20 && next && (next.objectName.startsWith("edit_")
+                                               || next.objectName === "appMenuButton"); ++i)
                 next = next.nextItemInFocusChain(true)
             card.selected()
             if (next && !button.enabled && next !== button)

@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QThreadPool>
 #if QADA_WARM_SESSION_BUS
 #include <QDBusConnection>
@@ -24,6 +25,7 @@
 #include "session_end.h"
 #include "single_instance.h"
 #include "support_folder.h"
+#include "window_placement.h"
 
 Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
 
@@ -52,6 +54,8 @@ int main(int argc, char *argv[])
                                                           static_cast<qsizetype>(qc::identity::kProductName.size())));
     QGuiApplication::setOrganizationName(QString::fromUtf8(qc::identity::kCompanyName.data(),
                                                            static_cast<qsizetype>(qc::identity::kCompanyName.size())));
+    QGuiApplication::setApplicationVersion(QString::fromUtf8(qc::identity::kVersion.data(),
+                                                             static_cast<qsizetype>(qc::identity::kVersion.size())));
     // The desktop entry's name is the Wayland app id and ties the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QADA_APP_ID));
     // Registering the icon font runs beside the rest of the start (the font
@@ -104,7 +108,6 @@ int main(int argc, char *argv[])
         qc::AnalyticsStore::preload(qc::appPreferencesStore());
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&appState)}});
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
             Qt::QueuedConnection);
@@ -117,6 +120,25 @@ int main(int argc, char *argv[])
         // the loop runs first; without a session bus that includes the
         // accessibility bridge waiting for D-Bus to start one.)
         qc::awaitAppPreferencesStoreRead(std::chrono::milliseconds(250));
+        // Back where it was, or at its preferred size, never larger than the
+        // screen it opens on (a 150 % desktop leaves 1280 x 693 of 1920 x 1080).
+        std::vector<qc::Rect> screens;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            const QRect area = screen->availableGeometry();
+            const qc::Rect rect{area.x(), area.y(), area.width(), area.height()};
+            if (screen == QGuiApplication::primaryScreen())
+                screens.insert(screens.begin(), rect);
+            else
+                screens.push_back(rect);
+        }
+        const qc::Placement placement =
+            qc::openingPlacement(appState.windowPlacement(), screens, qc::Size{1000, 760}, qc::Size{420, 480});
+        engine.setInitialProperties(
+            {{QStringLiteral("appState"), QVariant::fromValue(&appState)},
+             {QStringLiteral("openingSize"), QSize(placement.rect.width, placement.rect.height)},
+             {QStringLiteral("openingPosition"),
+              placement.positioned ? QVariant(QPoint(placement.rect.x, placement.rect.y)) : QVariant()},
+             {QStringLiteral("openingMaximized"), placement.maximized}});
         engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
         const auto roots = engine.rootObjects();
         if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {

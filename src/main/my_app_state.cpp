@@ -170,3 +170,21 @@ bool MyAppState::applyQadaEstimate(const QadaEstimateValue &estimate)
     keepUndo(std::move(record), nullptr);
     return true;
 }
+
+namespace {
+constexpr const char *kWindowPlacementKey = "window_placement";
+}
+
+void MyAppState::rememberWindowPlacement(int x, int y, int width, int height, bool maximized)
+{
+    const std::string text = qc::placementText(qc::Placement{{x, y, width, height}, true, maximized});
+    if (!m_store->acceptsChanges() || m_store->getString(kWindowPlacementKey) == text)
+        return;
+    m_store->setString(kWindowPlacementKey, text);
+}
+
+std::optional<qc::Placement> MyAppState::windowPlacement() const
+{
+    const auto text = m_store->getString(kWindowPlacementKey);
+    return text ? qc::parsePlacement(*text) : std::nullopt;
+}

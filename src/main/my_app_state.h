@@ -14,6 +14,7 @@
 #include "counter_state.h"
 #include "data_file_status.h"
 #include "undo_record.h"
+#include "window_placement.h"
 #include "qada_estimate_value.h"
 
 #include "prayer_analytics_service.h"
@@ -63,6 +64,12 @@ public:
     // Puts back the counts, the days figure and the history as they were
     // before the latest action, in one write.
     Q_INVOKABLE bool undo();
+
+    // The window's place and size as it closes (its size before it was
+    // maximised, if it is), kept for the next start; written only when changed.
+    Q_INVOKABLE void rememberWindowPlacement(int x, int y, int width, int height, bool maximized);
+    // What was kept, if anything readable.
+    std::optional<qc::Placement> windowPlacement() const;
 
     const qc::CounterState &core() const { return m_core; }
     DataFileStatus *dataFile() const { return m_dataFile; }

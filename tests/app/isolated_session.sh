@@ -10,4 +10,6 @@ shift
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime dbus-run-session -- xvfb-run -a -n "$first_display" -s "-screen 0 1280x900x24" "$@"
+# QADA_SCREEN gives another screen size (default 1280x900x24).
+XDG_RUNTIME_DIR=$runtime dbus-run-session -- xvfb-run -a -n "$first_display" \
+  -s "-screen 0 ${QADA_SCREEN:-1280x900x24}" "$@"

@@ -1,14 +1,17 @@
 import QtQuick
 import QadaCounter
 
-// The small round "edit" button in a prayer card's corner. Plain items, like
-// the card: the home screen draws five of these in its first frame. Tab
-// reaches it; Space, Enter and Return press it; its tool tip (made only while
-// it shows) says what it does, as its accessible name does.
+// A small round button showing one icon (a prayer card's "edit", the
+// application menu). Plain items, like the card: the home screen draws these
+// in its first frame, before the controls module has loaded. Tab reaches it;
+// Space, Enter and Return press it; its tool tip (made only while it shows)
+// says what it does, as its accessible name does.
 Item {
     id: button
 
     property string text
+    property string iconName: "edit"
+    property int iconSize: 16
     // Why it cannot be pressed now, for screen readers (with enabled: false).
     property string disabledReason
 
@@ -65,8 +68,8 @@ Item {
 
     Icon {
         anchors.centerIn: parent
-        name: "edit"
-        size: 16
+        name: button.iconName
+        size: button.iconSize
         color: Theme.onSurfaceVariant
         opacity: button.enabled ? 1 : 0.38
     }

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QadaCounter
+
+// The application menu, opened from its button at the end of the home
+// screen's top bar. Each entry only reports the choice.
+Menu {
+    id: menu
+
+    signal aboutRequested()
+
+    font.capitalization: Font.MixedCase
+    objectName: "appMenu"
+    modal: true
+    dim: false
+
+    background: Rectangle {
+        implicitWidth: 240
+        radius: 4
+        color: Theme.surfaceContainer
+    }
+
+    delegate: MenuItem {
+        id: entry
+        implicitHeight: 48
+        contentItem: Text {
+            leftPadding: 4
+            text: entry.text
+            color: Theme.onSurface
+            font.pixelSize: 14
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            color: entry.highlighted ? Theme.surfaceContainerHighest : "transparent"
+        }
+    }
+
+    Action {
+        objectName: "aboutAction"
+        text: "About Qada Counter"
+        onTriggered: menu.aboutRequested()
+    }
+}
