@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app_identity.h"
 #include "clock.h"
 #include "health_message.h"
 #include "local_time.h"
@@ -220,3 +221,18 @@ QString DataFileStatus::startOver()
     const auto keptAs = m_store->startOver();
     return keptAs ? QString::fromStdString(*keptAs) : QString();
 }
+
+namespace {
+
+// The version the About box and the platform show, wherever the interface is
+// made (the application, the screen tests).
+void setApplicationVersion()
+{
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(
+        qc::identity::kVersion.data(), static_cast<qsizetype>(qc::identity::kVersion.size())));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setApplicationVersion)
+

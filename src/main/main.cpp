@@ -54,8 +54,6 @@ int main(int argc, char *argv[])
                                                           static_cast<qsizetype>(qc::identity::kProductName.size())));
     QGuiApplication::setOrganizationName(QString::fromUtf8(qc::identity::kCompanyName.data(),
                                                            static_cast<qsizetype>(qc::identity::kCompanyName.size())));
-    QGuiApplication::setApplicationVersion(QString::fromUtf8(qc::identity::kVersion.data(),
-                                                             static_cast<qsizetype>(qc::identity::kVersion.size())));
     // The desktop entry's name is the Wayland app id and ties the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QADA_APP_ID));
     // Registering the icon font runs beside the rest of the start (the font
