@@ -9,7 +9,8 @@ QtObject {
         "calculator-result", "calculator-result-end", "advanced-step1", "advanced-step2", "advanced-step3",
         "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-step5-refined", "advanced-picker", "advanced-picker-years",
         "analytics", "analytics-estimates", "analytics-monthly", "analytics-empty", "analytics-clear",
-        "analytics-picker", "prayer-count", "data-unreadable", "data-start-over", "data-loading"]
+        "analytics-picker", "prayer-count", "data-unreadable", "data-start-over", "data-loading", "home-first-start",
+        "app-menu", "about"]
     readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
                                     "large": Qt.size(1920, 1080) })
     readonly property var names: {
@@ -39,7 +40,7 @@ QtObject {
         const name = scene.substring(0, scene.lastIndexOf("-"))
         if (name === "data-unreadable" || name === "data-start-over")
             return '{"qada_counter.prayer_Fajr": 12'
-        if (name === "analytics-empty")
+        if (name === "analytics-empty" || name === "home-first-start")
             return "{}"
         if (name.startsWith("analytics"))
             return analyticsStore
@@ -142,6 +143,10 @@ QtObject {
             tools.find(window, "monthPickerButton").clicked()
         if (name === "prayer-count")
             tools.find(window, "edit_Fajr").clicked()
+        if (name === "app-menu" || name === "about")
+            tools.find(window, "appMenuButton").clicked()
+        if (name === "about")
+            tools.find(window, "appMenu").itemAt(0).action.trigger()
         if (name === "manual-entry") {
             tools.find(window, "manualEntryButton").clicked()
             tools.find(window, "daysFieldInput").text = "40"
