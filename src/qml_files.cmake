@@ -19,6 +19,7 @@ set(QADA_QML_FILES
   ui/Icon.qml
   ui/IconButton.qml
   ui/KeySlider.qml
+  ui/FocusRing.qml
   ui/InfoBox.qml
   ui/OutlinedButton.qml
   ui/OutlinedTextField.qml

@@ -64,5 +64,10 @@ AbstractButton {
             control: chip
             tone: chip.checked ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
         }
+
+        FocusRing {
+            parentRadius: 8
+            visible: chip.visualFocus
+        }
     }
 }

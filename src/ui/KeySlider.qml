@@ -27,6 +27,13 @@ Slider {
             slider.moved()
     }
 
+    // Material's own halo round the handle is too faint on these surfaces.
+    FocusRing {
+        parent: slider.handle
+        parentRadius: width / 2
+        visible: slider.visualFocus
+    }
+
     Keys.onPressed: (event) => {
         switch (event.key) {
         case Qt.Key_Home:

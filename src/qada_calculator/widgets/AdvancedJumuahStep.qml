@@ -43,6 +43,13 @@ ColumnLayout {
             Accessible.description: option.modelData.subtitle
             onClicked: step.chosen(option.modelData.value)
 
+            // Material's own halo round the indicator is too faint on these surfaces.
+            FocusRing {
+                parent: option.indicator
+                parentRadius: width / 2
+                visible: option.visualFocus
+            }
+
             contentItem: Column {
                 leftPadding: option.indicator.width + option.spacing
                 spacing: 2

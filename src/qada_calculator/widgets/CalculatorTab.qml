@@ -17,6 +17,13 @@ TabButton {
 
     Accessible.name: tab.text
 
+    // Inside the tab: the tab bar clips what lies outside it.
+    FocusRing {
+        gap: -6
+        parentRadius: 8
+        visible: tab.visualFocus
+    }
+
     contentItem: Column {
         spacing: 2
 
