@@ -257,4 +257,20 @@ std::string formatOneDecimal(double x)
     return out;
 }
 
+std::string formatGrouped(std::int64_t value)
+{
+    // The magnitude as unsigned, so that the most negative value has one too.
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string reversed;
+    for (int digits = 0; magnitude != 0 || digits == 0; ++digits) {
+        if (digits > 0 && digits % 3 == 0)
+            reversed.push_back(',');
+        reversed.push_back(static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    }
+    if (value < 0)
+        reversed.push_back('-');
+    return std::string(reversed.rbegin(), reversed.rend());
+}
+
 } // namespace qc

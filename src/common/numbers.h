@@ -35,4 +35,7 @@ std::optional<std::int64_t> parseDigits(std::string_view text);
 // because the double nearest 0.15 lies just below it).
 std::string formatOneDecimal(double x);
 
+// A whole number with a comma between each group of three digits: "-1,234,567".
+std::string formatGrouped(std::int64_t value);
+
 } // namespace qc

@@ -81,6 +81,7 @@ bool CounterState::setDaysRemaining(std::int64_t days)
 {
     if (!acceptsChanges())
         return false;
+    m_store->keepCopyBeforeChange("manual-entry");
     m_daysRemaining = days;
     PrayerCountMap counts;
     for (const auto &[name, count] : m_prayerCounts)
@@ -95,6 +96,7 @@ bool CounterState::setPrayerCount(const std::string &name, std::int64_t count)
 {
     if (!acceptsChanges() || !m_prayerCounts.find(name))
         return false;
+    m_store->keepCopyBeforeChange("manual-entry");
     m_prayerCounts.set(name, count);
     savePreferences();
     m_notify();
@@ -105,6 +107,7 @@ bool CounterState::applyQadaEstimate(const QadaEstimate &estimate)
 {
     if (!acceptsChanges())
         return false;
+    m_store->keepCopyBeforeChange("estimate");
     m_prayerCounts = estimate.prayerCounts;
     if (estimate.dailyPace > 0)
         m_daysRemaining = ceilToInt(static_cast<double>(estimate.totalPrayers()) / static_cast<double>(estimate.dailyPace));

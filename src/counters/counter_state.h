@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     void savePreferences(std::function<void()> done = {});
 
     static constexpr const char *kDaysKey = "daysRemaining";
+    // The counts take any 64-bit number that is not negative: the manual entry
+    // and the estimate set no upper limit of their own.
+    static constexpr std::int64_t kLargestCount = std::numeric_limits<std::int64_t>::max();
     static std::string countKey(const std::string &name) { return "prayer_" + name; }
 
 private:

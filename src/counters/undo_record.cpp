@@ -24,10 +24,20 @@ UndoRecord UndoRecord::beforeClear(const prefs::PreferencesStore &store, const A
     return record;
 }
 
+UndoRecord UndoRecord::afterReplacement(prefs::PreferencesStore::Replaced replaced)
+{
+    UndoRecord record;
+    record.m_whole = std::move(replaced);
+    return record;
+}
+
 bool UndoRecord::undo(prefs::PreferencesStore &store, CounterState *counters, AnalyticsStore *analytics) const
 {
     if (!applies(store))
         return false;
+    // The models hear of it from the store, as after a restore.
+    if (m_whole)
+        return store.putBack(*m_whole);
     const auto together = store.batch();
     store.restore(m_file);
     if (counters && m_counters)

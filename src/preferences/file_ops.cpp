@@ -1,5 +1,7 @@
 #include "file_ops.h"
 
+#include <chrono>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -482,6 +484,16 @@ private:
 #endif
 
 } // namespace
+
+std::optional<std::int64_t> FileOps::modifiedMicros(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    const auto instant = std::chrono::file_clock::to_sys(written);
+    return std::chrono::duration_cast<std::chrono::microseconds>(instant.time_since_epoch()).count();
+}
 
 std::shared_ptr<FileOps> systemFileOps()
 {

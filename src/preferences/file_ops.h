@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +68,9 @@ public:
     // Gives the file being written the permissions of `target` when it exists;
     // a new file stays readable by its owner only.
     virtual void keepPermissionsOf(const std::filesystem::path &target) { (void)target; }
+    // When the file was last modified, in microseconds since the Unix epoch;
+    // nothing when that cannot be told.
+    virtual std::optional<std::int64_t> modifiedMicros(const std::filesystem::path &path);
     // The kind of the last failure of a writing step.
     virtual FailureKind lastFailure() const { return FailureKind::Other; }
 };

@@ -90,9 +90,10 @@ void PreferencesStore::changed(Done done)
     {
         std::lock_guard lock(m_mutex);
         generation = ++m_requested;
+        m_lastChangeMicros = clock::now().time_since_epoch().count();
         if (m_firstUnsavedGeneration == 0) {
             m_firstUnsavedGeneration = generation;
-            m_firstUnsavedMicros = clock::now().time_since_epoch().count();
+            m_firstUnsavedMicros = m_lastChangeMicros;
             m_unsavedSince = m_firstUnsavedMicros;
         }
     }
@@ -109,6 +110,7 @@ void PreferencesStore::setInt(const std::string &key, std::int64_t value, Done d
         m_data[m_options.prefix + key] = value;
         m_asRead.erase(m_options.prefix + key);
     }
+    ++m_changes;
     changed(std::move(done));
 }
 
@@ -121,6 +123,7 @@ void PreferencesStore::setString(const std::string &key, std::string value, Done
         m_data[m_options.prefix + key] = std::move(value);
         m_asRead.erase(m_options.prefix + key);
     }
+    ++m_changes;
     changed(std::move(done));
 }
 
@@ -133,6 +136,7 @@ void PreferencesStore::remove(const std::string &key, Done done)
         m_data.erase(m_options.prefix + key);
         m_asRead.erase(m_options.prefix + key);
     }
+    ++m_changes;
     changed(std::move(done));
 }
 
@@ -186,7 +190,10 @@ void PreferencesStore::flush()
 {
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock,
-                [this] { return !m_busy && !m_openRequested && m_written >= m_requested && m_copies.empty(); });
+                [this] {
+        return !m_busy && !m_openRequested && m_written >= m_requested && m_copies.empty() && m_backupReads.empty() &&
+               m_keepRequests.empty();
+    });
 }
 
 bool PreferencesStore::waitForRead(std::chrono::milliseconds limit)

@@ -35,6 +35,12 @@ public:
     using Task = std::function<void()>;
     using Done = std::function<void(bool ok)>;
 
+    // Member name to the text its value had in the file, for the members whose
+    // value the writer would spell otherwise (1E2, -0, 1.50, 30 digits, escapes):
+    // written back as read, so that a file shared with another program keeps
+    // that program's values bit for bit. Dropped when this store writes the member.
+    using TextsAsRead = std::unordered_map<std::string, std::string>;
+
     // Whether the file is being kept up to date, and if not, why.
     struct Health {
         enum class State {
@@ -62,6 +68,9 @@ public:
         // holding when the first of them was made: when the process ends
         // before they could be written, the next start tells of it.
         std::string unsavedMarkerName = "preferences.unsaved";
+        // Beside the data file: the copies the store keeps by itself, once a
+        // day and before each change that replaces much at once.
+        std::string backupsFolderName = "backups";
         std::shared_ptr<FileOps> files = systemFileOps();
         // Runs a task on the thread that owns the store's users.
         std::function<void(Task)> post;
@@ -77,6 +86,8 @@ public:
     // A file holding more values than this (arrays' and objects' members, at
     // any depth) is unreadable too: the application writes a few dozen.
     static constexpr std::size_t kMaxValues = 1'000'000;
+    // How many copies of each kind (daily, before a change) the backups folder keeps.
+    static constexpr std::size_t kKeptCopies = 10;
 
     // Holds back the replacement of the file while alive: every write made
     // meanwhile reaches the disk in the same replacement. Batches nest.
@@ -123,6 +134,10 @@ public:
     public:
         View(const nlohmann::ordered_json &data, const std::string &prefix) : m_data(data), m_prefix(prefix) {}
         std::optional<std::string_view> getString(const std::string &key) const;
+        // The value stored under the key, whatever its type; null when absent.
+        const nlohmann::ordered_json *find(const std::string &key) const;
+        // Whether any member carries the prefix.
+        bool hasAnyKey() const;
 
     private:
         const nlohmann::ordered_json &m_data;
@@ -187,6 +202,88 @@ public:
         std::string reason; // the system's own words
     };
     void saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done);
+    // Keeps a copy of the data as it stands now, before a change that replaces
+    // much at once (a restore, a clear, an applied estimate, a manual entry):
+    // the worker writes it into the backups folder as
+    // before-YYYYMMDD-HHMMSS-<reason>.json (local time now; the reason cut to
+    // lower-case letters, digits and dashes) and keeps the latest kKeptCopies.
+    // Nothing when changes are not taken (read-only, or the file not read).
+    // The copy is written after any data write waiting with it, and a copy that
+    // fails only leaves a line in the log.
+    void keepCopyBeforeChange(std::string_view reason);
+
+    // Everything the file holds: every member in file order, and the values
+    // kept with the text they were read as.
+    struct Contents {
+        nlohmann::ordered_json data = nlohmann::ordered_json::object();
+        TextsAsRead asRead;
+    };
+
+    // Why a file cannot be restored from; None when it was read.
+    enum class BackupRefusal {
+        None,
+        Missing,
+        Folder,
+        Empty,
+        NoPermission,
+        Unreadable,
+        TooLarge,
+        TooDeep,
+        NotJson,
+        NotObject,
+        NoData,     // an object without a single member of this application
+        BadValue    // refused by the examination (a count, a history text)
+    };
+    // A file read for a restore, with the data file's limits.
+    struct BackupFile {
+        std::filesystem::path path;
+        BackupRefusal refusal = BackupRefusal::None;
+        std::string refusalText; // a plain sentence; empty when readable
+        std::string reason;      // the system's own words, for the log
+        std::optional<std::int64_t> modifiedMicros;
+        std::shared_ptr<const Contents> contents; // null when refused
+    };
+    // Reads `path` on the worker, after the writes started before it, as the
+    // data file is read (size, NUL, nesting, value count, texts as read), and
+    // then runs `examine` there, on the file's members and on the store's
+    // members as they stand with every change made so far. `done` receives both
+    // on this thread. `examine` does not run for a file refused already.
+    template <typename T>
+    void readBackup(std::filesystem::path path, std::function<T(const View &backup, const View &current)> examine,
+                    std::function<void(BackupFile file, T examined)> done)
+    {
+        auto result = std::make_shared<T>();
+        readBackupErased(
+            std::move(path),
+            [examine = std::move(examine), result](const View &backup, const View &current) {
+                *result = examine(backup, current);
+            },
+            [result, done = std::move(done)](BackupFile file) { done(std::move(file), std::move(*result)); });
+    }
+
+    // What a whole replacement took away, to put back by undo. It can be put
+    // back while the store still holds what the replacement put there: no
+    // change and no new reading of the file since.
+    struct Replaced {
+        std::shared_ptr<const Contents> before;
+        std::uint64_t reading = 0;
+        std::uint64_t changes = 0;
+    };
+    // Replaces every member with `contents`, in its order and with its texts
+    // as read, as one change of the file (one replacement on disk). Snapshots
+    // taken before belong to another reading now, and the reload listeners
+    // run, so that every user loads afresh. Nothing (and `done` reports
+    // failure) when changes are not taken.
+    std::optional<Replaced> replaceAll(std::shared_ptr<const Contents> contents, Done done = {});
+    bool canPutBack(const Replaced &replaced) const
+    {
+        return acceptsChanges() && replaced.before && replaced.reading == m_reading && replaced.changes == m_changes;
+    }
+    // Undo of replaceAll: the whole previous contents back, byte for byte, in
+    // one replacement; the reload listeners run again. Refused (false, and
+    // `done` reports failure) when canPutBack() is false.
+    bool putBack(const Replaced &replaced, Done done = {});
+
     // When the first change not yet on disk was made (none when all is written).
     std::optional<std::int64_t> unsavedSinceMicros() const
     {
@@ -224,18 +321,13 @@ public:
     std::optional<std::string> startOver();
     // Runs each time a retry has made an unreadable file readable, after which
     // every user of the store loads afresh.
+    // Runs as well after replaceAll() and putBack().
     void onReload(std::function<void()> listener) { m_reloadListeners.push_back(std::move(listener)); }
     // Runs on the interface thread whenever health() changes.
     void onHealthChanged(std::function<void(const Health &)> listener)
     {
         m_healthListeners.push_back(std::move(listener));
     }
-
-    // Member name to the text its value had in the file, for the members whose
-    // value the writer would spell otherwise (1E2, -0, 1.50, 30 digits, escapes):
-    // written back as read, so that a file shared with another program keeps
-    // that program's values bit for bit. Dropped when this store writes the member.
-    using TextsAsRead = std::unordered_map<std::string, std::string>;
 
     // Temporary files carry this prefix followed by a unique suffix.
     std::string temporaryPrefix() const { return m_options.fileName + ".tmp-"; }
@@ -283,6 +375,34 @@ private:
         std::filesystem::path path;
         std::shared_ptr<std::function<void(const CopyResult &)>> done;
     };
+    struct KeepRequest {
+        std::string name; // in the backups folder, without the extension
+        std::shared_ptr<const Contents> contents; // the members to write, or
+        std::string text;                         // the text itself, when none
+    };
+    struct BackupRequest {
+        std::filesystem::path path;
+        std::function<void(const View &, const View &)> examine;
+        std::function<void(BackupFile)> done;
+    };
+    // The text of a data file read: parsed, or why it cannot be.
+    struct Parsed {
+        bool ok = false;
+        Contents contents;
+        FailureKind kind = FailureKind::Other;
+        bool tooDeep = false;
+        bool notObject = false; // valid JSON, but no object: read as empty
+        std::string reason;
+    };
+    static Parsed parseFileText(const std::string &text);
+    void readBackupErased(std::filesystem::path path, std::function<void(const View &, const View &)> examine,
+                          std::function<void(BackupFile)> done);
+    BackupFile readBackupOnWorker(const BackupRequest &request);
+    void install(std::shared_ptr<const Contents> contents, Done done);
+    // The worker's own copies: the file on disk before the first change of a
+    // day, and the copies asked for by keepCopyBeforeChange().
+    std::optional<KeepRequest> dailyCopyDue();
+    void keepCopies(const std::vector<KeepRequest> &requests);
     void finishOpen(OpenOutcome outcome);
     void finishWrites(std::uint64_t upTo, const WriteOutcome &outcome);
     void setHealth(Health health);
@@ -312,6 +432,8 @@ private:
     std::uint64_t m_firstUnsavedGeneration = 0;
     std::int64_t m_firstUnsavedMicros = 0;
     std::optional<std::int64_t> m_unsavedAtLastEnd;
+    // Moves on with every change of the members.
+    std::uint64_t m_changes = 0;
 
     // Shared with the worker, under m_mutex.
     mutable std::mutex m_mutex;
@@ -326,6 +448,10 @@ private:
     std::optional<std::string> m_setAsideAs; // the next read first renames the file to this
     std::vector<std::shared_ptr<Preparation>> m_preparations; // run by the worker after the next read
     std::deque<CopyRequest> m_copies; // written by the worker after the pending writes
+    std::deque<BackupRequest> m_backupReads; // read by the worker after the pending writes
+    std::vector<KeepRequest> m_keepRequests; // written by the worker after the pending write
+    std::int64_t m_lastChangeMicros = 0; // when the newest change was made
+    std::string m_dailyCopyDate; // the worker's: the local date of the latest daily copy (or check)
     bool m_sweepAllowed = true;         // false while read-only: another's temporary files may be live
     std::int64_t m_unsavedSince = 0;    // m_firstUnsavedMicros for the worker's marker; 0 when all is written
     bool m_markerLeft = false;          // the worker has left the marker (or found one)

@@ -247,22 +247,38 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional
     outcome.ok = true;
     if (read.status == FileOps::ReadResult::Status::Missing || read.content.empty())
         return outcome;
+    Parsed parsed = parseFileText(read.content);
+    if (!parsed.ok) {
+        outcome.ok = false;
+        return unreadable(parsed.kind, std::move(parsed.reason), parsed.tooDeep);
+    }
+    outcome.data = std::move(parsed.contents.data);
+    outcome.asRead = std::move(parsed.contents.asRead);
+    return outcome;
+}
+
+PreferencesStore::Parsed PreferencesStore::parseFileText(const std::string &text)
+{
+    Parsed result;
+    auto refuse = [&](FailureKind kind, std::string reason, bool tooDeep) {
+        result.kind = kind;
+        result.reason = std::move(reason);
+        result.tooDeep = tooDeep;
+        return std::move(result);
+    };
     // The file as this application writes it is read without the general
     // parser, which takes about 5 ns a byte (3 ms for a century of history).
-    if (auto flat = parseFlatObject(read.content)) {
-        outcome.data = std::move(*flat);
-        return outcome;
+    if (auto flat = parseFlatObject(text)) {
+        result.ok = true;
+        result.contents.data = std::move(*flat);
+        return result;
     }
     // A NUL can stand nowhere in JSON; the general parser would take it for
     // the end of the text and drop whatever follows.
-    if (read.content.find('\0') != std::string::npos) {
-        outcome.ok = false;
-        return unreadable(FailureKind::Other, "not valid JSON", false);
-    }
-    if (nestsDeeperThan(read.content, kMaxNesting)) {
-        outcome.ok = false;
-        return unreadable(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);
-    }
+    if (text.find('\0') != std::string::npos)
+        return refuse(FailureKind::Other, "not valid JSON", false);
+    if (nestsDeeperThan(text, kMaxNesting))
+        return refuse(FailureKind::Other, "nested more than " + std::to_string(kMaxNesting) + " levels deep", true);
     // Each value read costs memory several times its text: past a count far
     // above anything the application writes, the rest is read and dropped,
     // so that no file within the size limit can take more than a small
@@ -274,26 +290,26 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional
             ++values;
         return values <= kMaxValues;
     };
-    auto parsed = nlohmann::ordered_json::parse(read.content, countValues, false);
-    if (values > kMaxValues) {
-        outcome.ok = false;
-        return unreadable(FailureKind::TooLarge, "more than " + std::to_string(kMaxValues) + " values", false);
-    }
-    if (parsed.is_discarded()) {
-        outcome.ok = false;
-        return unreadable(FailureKind::Other, "not valid JSON", false);
-    }
+    auto parsed = nlohmann::ordered_json::parse(text, countValues, false);
+    if (values > kMaxValues)
+        return refuse(FailureKind::TooLarge, "more than " + std::to_string(kMaxValues) + " values", false);
+    if (parsed.is_discarded())
+        return refuse(FailureKind::Other, "not valid JSON", false);
+    result.ok = true;
     if (parsed.is_object()) {
-        for (auto &[name, text] : memberValueTexts(read.content)) {
-            const auto value = parsed.find(name);
-            if (value != parsed.end() && dumpValue(*value) != text)
-                outcome.asRead[name] = std::move(text);
+        for (auto &[name, value] : memberValueTexts(text)) {
+            const auto it = parsed.find(name);
+            if (it != parsed.end() && dumpValue(*it) != value)
+                result.contents.asRead[name] = std::move(value);
             else
-                outcome.asRead.erase(name); // a later member of the same name reads as written
+                result.contents.asRead.erase(name); // a later member of the same name reads as written
         }
-        outcome.data = std::move(parsed);
+        result.contents.data = std::move(parsed);
+    } else {
+        // Any other JSON value holds none of the members: the store starts empty.
+        result.notObject = true;
     }
-    return outcome;
+    return result;
 }
 
 } // namespace qc::prefs

@@ -55,6 +55,7 @@ void PreferencesStore::restore(const Snapshot &snapshot, Done done)
             rebuilt[present[next]->member] = *present[next]->value;
         m_data = std::move(rebuilt);
     }
+    ++m_changes;
     changed(std::move(done));
 }
 

@@ -4,6 +4,8 @@
 #include "preferences_store.h"
 #include "store_text.h"
 
+#include <utility>
+
 #ifdef _WIN32
 #include <windows.h>
 #include <process.h>
@@ -96,7 +98,8 @@ void PreferencesStore::workerLoop()
         // Never a snapshot while a batch is open: it would carry half an action.
         m_wake.wait(lock, [this] {
             return m_openRequested ||
-                   (m_batches == 0 && (m_stop || m_requested > m_written || !m_copies.empty()));
+                   (m_batches == 0 && (m_stop || m_requested > m_written || !m_copies.empty() ||
+                                       !m_backupReads.empty() || !m_keepRequests.empty()));
         });
         if (m_openRequested) {
             // Taken before the answer is posted: a retry that follows it at once
@@ -133,8 +136,13 @@ void PreferencesStore::workerLoop()
             const std::uint64_t generation = m_requested;
             const nlohmann::ordered_json snapshot = m_data;
             const TextsAsRead asRead = m_asRead;
+            std::vector<KeepRequest> keep = std::exchange(m_keepRequests, {});
             m_busy = true;
             lock.unlock();
+            // Taken before the replacement, written after it: the copy never
+            // holds back the change, nor fails it.
+            if (auto daily = dailyCopyDue())
+                keep.insert(keep.begin(), std::move(*daily));
             const WriteOutcome outcome = writeOnWorker(fileText(snapshot, asRead));
             markUnsaved(!outcome.ok);
             auto weak = weak_from_this();
@@ -144,8 +152,39 @@ void PreferencesStore::workerLoop()
                         self->finishWrites(generation, outcome);
                 });
             }
+            keepCopies(keep);
             lock.lock();
             m_written = generation;
+            m_busy = false;
+            m_idle.notify_all();
+            continue;
+        }
+        if (!m_keepRequests.empty()) {
+            const std::vector<KeepRequest> keep = std::exchange(m_keepRequests, {});
+            m_busy = true;
+            lock.unlock();
+            keepCopies(keep);
+            lock.lock();
+            m_busy = false;
+            m_idle.notify_all();
+            continue;
+        }
+        if (!m_backupReads.empty()) {
+            BackupRequest request = std::move(m_backupReads.front());
+            m_backupReads.pop_front();
+            m_busy = true;
+            lock.unlock();
+            auto file = std::make_shared<BackupFile>(readBackupOnWorker(request));
+            if (!file->reason.empty())
+                log("Backup " + pathToUtf8(file->path) + " refused: " + file->reason);
+            auto weak = weak_from_this();
+            if (m_options.post) {
+                m_options.post([weak, file, done = std::move(request.done)] {
+                    if (weak.lock() && done)
+                        done(std::move(*file));
+                });
+            }
+            lock.lock();
             m_busy = false;
             m_idle.notify_all();
             continue;

@@ -32,19 +32,27 @@ public:
     bool syncFolder(const std::filesystem::path &f, std::string &e) override { return m_real->syncFolder(f, e); }
     std::filesystem::path resolveLinks(const std::filesystem::path &p) override { return m_real->resolveLinks(p); }
     void keepPermissionsOf(const std::filesystem::path &t) override { m_real->keepPermissionsOf(t); }
+    std::optional<std::int64_t> modifiedMicros(const std::filesystem::path &p) override
+    {
+        return m_real->modifiedMicros(p);
+    }
     prefs::FailureKind lastFailure() const override { return m_real->lastFailure(); }
 
 private:
     std::shared_ptr<prefs::FileOps> m_real = prefs::systemFileOps();
 };
 
-// Counts the replacements of the file: one per action is the promise. While
-// `held`, a replacement waits, as on a disk slower than anything the test
-// does meanwhile, so that what is asked for in that time piles up behind it.
+// Counts the replacements of the file: one per action is the promise. The
+// copies the store keeps in its backups folder are not the file and do not
+// count. While `held`, a replacement waits, as on a disk slower than anything
+// the test does meanwhile, so that what is asked for in that time piles up
+// behind it.
 class CountingFileOps : public ForwardingFileOps {
 public:
     bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
     {
+        if (b.parent_path().filename() == "backups")
+            return ForwardingFileOps::replace(a, b, e);
         ++replacements;
         while (held.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -265,7 +265,9 @@ TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
 #endif
 }
 
-// Fails the n-th step of every write (counting from 1), then behaves.
+// Fails the n-th step of every write of the data file (counting from 1), then
+// behaves. The copies kept in the backups folder are written in full: they
+// are not the write under test.
 class FailingFileOps final : public test::ForwardingFileOps {
 public:
     explicit FailingFileOps(int failAt)
@@ -279,6 +281,7 @@ public:
     bool createNew(const std::filesystem::path &p, std::string &e) override
     {
         m_step = 0;
+        m_copy = p.parent_path().filename() == "backups";
         return fails(e) ? false : ForwardingFileOps::createNew(p, e);
     }
     std::size_t write(std::string_view data, std::string &e) override
@@ -309,7 +312,7 @@ public:
 private:
     bool fails(std::string &error)
     {
-        if (++m_step != m_failAt)
+        if (++m_step != m_failAt || m_copy)
             return false;
         error = "injected failure at step " + std::to_string(m_step);
         return true;
@@ -317,6 +320,7 @@ private:
 
     std::atomic<int> m_failAt;
     int m_step = 0;
+    bool m_copy = false;
 };
 
 TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverything)

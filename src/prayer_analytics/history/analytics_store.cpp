@@ -10,9 +10,14 @@ AnalyticsStore::AnalyticsStore(std::shared_ptr<prefs::PreferencesStore> store, N
     : m_store(std::move(store))
     , m_notify(std::move(notify))
 {
+    // Loaded afresh after a retry or a restore: nothing of the history held
+    // before stays, and a clear still finishing leaves the new one alone.
     m_store->onReload([this, alive = m_lifetime.guard()] {
-        if (!alive.expired())
-            loadStats();
+        if (alive.expired())
+            return;
+        ++m_undoGeneration;
+        m_history = AnalyticsHistory{};
+        loadStats();
     });
 }
 
@@ -167,6 +172,7 @@ bool AnalyticsStore::clearAllData()
 {
     if (!m_store->acceptsChanges())
         return false;
+    m_store->keepCopyBeforeChange("clear");
     m_store->whenOpen([this, alive = m_lifetime.guard()](bool) {
         if (alive.expired())
             return;
