@@ -48,6 +48,7 @@ set(QADA_QML_FILES
   main/PlainIconButton.qml
   main/AppMenu.qml
   main/AboutDialog.qml
+  main/PathDialog.qml
   main/ManualEntryDialog.qml
   main/PrayerCountDialog.qml
   main/MyHomePage.qml

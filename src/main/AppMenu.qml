@@ -7,6 +7,9 @@ import QadaCounter
 Menu {
     id: menu
 
+    signal backUpRequested()
+    signal restoreRequested()
+    signal exportRequested()
     signal aboutRequested()
 
     font.capitalization: Font.MixedCase
@@ -33,6 +36,31 @@ Menu {
         }
         background: Rectangle {
             color: entry.highlighted ? Theme.surfaceContainerHighest : "transparent"
+        }
+    }
+
+    Action {
+        objectName: "backUpAction"
+        text: "Back up\u2026"
+        onTriggered: menu.backUpRequested()
+    }
+
+    Action {
+        objectName: "restoreAction"
+        text: "Restore\u2026"
+        onTriggered: menu.restoreRequested()
+    }
+
+    Action {
+        objectName: "exportAction"
+        text: "Export history as CSV\u2026"
+        onTriggered: menu.exportRequested()
+    }
+
+    MenuSeparator {
+        contentItem: Rectangle {
+            implicitHeight: 1
+            color: Theme.outlineVariant
         }
     }
 

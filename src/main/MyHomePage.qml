@@ -113,6 +113,9 @@ Rectangle {
         if (!page._appMenu) {
             page._appMenu = page._readyComponent(null, Qt.resolvedUrl("AppMenu.qml")).createObject(page)
             page._appMenu.aboutRequested.connect(page._showAbout)
+            page._appMenu.backUpRequested.connect(page._showBackUp)
+            page._appMenu.restoreRequested.connect(page._showRestore)
+            page._appMenu.exportRequested.connect(page._showExport)
             page._appMenu.closed.connect(() => {
                 // The keyboard goes back to the button, unless an entry opened a dialog.
                 if (menuButton && !page._dialogOpen())
@@ -124,7 +127,90 @@ Rectangle {
     }
 
     function _dialogOpen() {
-        return page._about !== null && page._about.visible
+        return (page._about !== null && page._about.visible) || (page._pathDialog !== null && page._pathDialog.visible)
+    }
+
+    // Back up, restore and export share one dialog that asks for a file.
+    property QtObject _pathDialog: null
+    property string _pathTask
+
+    function _askForPath(task, settings) {
+        if (!page._pathDialog) {
+            page._pathDialog = page._readyComponent(null, Qt.resolvedUrl("PathDialog.qml")).createObject(page)
+            page._pathDialog.chosen.connect(path => {
+                if (page._pathTask === "backUp")
+                    page.appState.backUp(path)
+                else if (page._pathTask === "restore")
+                    page.appState.checkBackup(path)
+                else if (page._pathTask === "export")
+                    page.appState.exportHistory(path, page.analyticsService)
+            })
+            page._pathDialog.confirmed.connect(() => {
+                page._pathDialog.close()
+                page.appState.restoreCheckedBackup()
+            })
+            page._pathDialog.closed.connect(() => {
+                if (menuButton)
+                    menuButton.forceActiveFocus(Qt.OtherFocusReason)
+            })
+        }
+        page._pathTask = task
+        for (const name in settings)
+            page._pathDialog[name] = settings[name]
+        page._pathDialog.begin()
+        return page._pathDialog
+    }
+
+    function _showBackUp() {
+        return page._askForPath("backUp", {
+            objectName: "backUpDialog", title: "Back up", actionText: "Back up", fieldLabel: "Save the backup as",
+            explanation: "Everything you have recorded, in one file to keep somewhere safe or to take to another computer.",
+            proposal: page.appState.suggestedBackupPath(), choices: []
+        })
+    }
+
+    function _showRestore() {
+        const copies = page.appState.automaticCopies()
+        return page._askForPath("restore", {
+            objectName: "restoreDialog", title: "Restore", actionText: "Restore\u2026", fieldLabel: "Backup file",
+            explanation: "A backup you made, or one of the copies Qada Counter keeps by itself"
+                         + (copies.length > 0 ? " (the latest are below)." : "."),
+            proposal: page.appState.automaticCopiesFolder() + (Qt.platform.os === "windows" ? "\\" : "/"),
+            choices: copies
+        })
+    }
+
+    function _showExport() {
+        return page._askForPath("export", {
+            objectName: "exportDialog", title: "Export history", actionText: "Export", fieldLabel: "Save the CSV file as",
+            explanation: "Every recorded day and each month's count per prayer, in a file a spreadsheet opens.",
+            proposal: page.appState.suggestedExportPath(), choices: []
+        })
+    }
+
+    Connections {
+        target: page.appState
+        function onBackedUp(ok, message) { page._finishPathTask(ok, message) }
+        function onHistoryExported(ok, message) { page._finishPathTask(ok, message) }
+        function onBackupChecked(acceptable, text) {
+            if (!page._pathDialog || !page._pathDialog.visible)
+                return
+            if (acceptable)
+                page._pathDialog.ask(text, "Restore")
+            else
+                page._pathDialog.showRefusal(text)
+        }
+    }
+
+    function _finishPathTask(ok, message) {
+        if (!page._pathDialog)
+            return
+        if (ok) {
+            page._pathDialog.close()
+            Snackbar.showSuccess(message)
+        } else {
+            page._pathDialog.showRefusal(message)
+        }
     }
 
     function _showAbout() {

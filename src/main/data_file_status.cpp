@@ -179,32 +179,47 @@ void DataFileStatus::quitWithoutSaving()
     m_quitApproved = true;
 }
 
-QString DataFileStatus::suggestedCopyPath() const
+QString DataFileStatus::datedDocumentPath(const QString &prefix, const QString &suffix)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const qc::LocalDateTime today = qc::toLocal(qc::clock::now());
-    const QString name = QStringLiteral("qada-counter-backup-%1-%2-%3.json")
+    const QString name = QStringLiteral("%1%2-%3-%4%5")
+                             .arg(prefix)
                              .arg(today.year, 4, 10, QLatin1Char('0'))
                              .arg(today.month, 2, 10, QLatin1Char('0'))
-                             .arg(today.day, 2, 10, QLatin1Char('0'));
+                             .arg(today.day, 2, 10, QLatin1Char('0'))
+                             .arg(suffix);
     return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+QString DataFileStatus::suggestedCopyPath() const
+{
+    return datedDocumentPath(QStringLiteral("qada-counter-backup-"), QStringLiteral(".json"));
+}
+
+QString DataFileStatus::chosenPath(const QString &typed, const QString &proposal)
+{
+    QString target = QDir::fromNativeSeparators(typed.trimmed());
+    if (target.isEmpty())
+        return {};
+    const QFileInfo proposed(QDir::fromNativeSeparators(proposal));
+    if (QDir::isRelativePath(target))
+        target = QDir(proposed.path()).filePath(target);
+    // A folder is given: the file goes into it under the proposed name.
+    if (QFileInfo(target).isDir())
+        target = QDir(target).filePath(proposed.fileName());
+    return QDir::cleanPath(target);
 }
 
 void DataFileStatus::saveCopy(const QString &path)
 {
-    QString target = QDir::fromNativeSeparators(path.trimmed());
+    const QString target = chosenPath(path, suggestedCopyPath());
     if (target.isEmpty()) {
         emit copySaved(false, QStringLiteral("Please enter where to save the copy."));
         return;
     }
-    if (QDir::isRelativePath(target))
-        target = QDir(QFileInfo(QDir::fromNativeSeparators(suggestedCopyPath())).path()).filePath(target);
-    // A folder is given: the copy goes into it under the proposed name.
-    if (QFileInfo(target).isDir())
-        target = QDir(target).filePath(QFileInfo(QDir::fromNativeSeparators(suggestedCopyPath())).fileName());
-    target = QDir::cleanPath(target);
     const QString shown = QDir::toNativeSeparators(target);
     m_store->saveCopy(qc::prefs::pathFromUtf8(target.toStdString()),
                       [self = QPointer<DataFileStatus>(this), shown](const auto &result) {

@@ -77,6 +77,11 @@ public:
     // Where "Save a copy elsewhere…" proposes to put it, and the copy itself;
     // a relative path is taken from the documents folder. copySaved() tells.
     Q_INVOKABLE QString suggestedCopyPath() const;
+    // A path typed by the person, completed: a relative one is taken from the
+    // folder of `proposal`, a folder gets the name of `proposal`.
+    static QString chosenPath(const QString &typed, const QString &proposal);
+    // In the documents folder (else the home folder), `name` with today's date.
+    static QString datedDocumentPath(const QString &prefix, const QString &suffix);
     Q_INVOKABLE void saveCopy(const QString &path);
     QString unsavedQuestion() const { return m_unsavedQuestion; }
     QString lastEndNotice() const { return m_lastEndNotice; }

@@ -1,6 +1,15 @@
 #include "my_app_state.h"
 
 #include "app_store.h"
+#include "health_message.h"
+#include "history_csv.h"
+#include "local_time.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThreadPool>
 #include "clock.h"
 #include "numbers.h"
 #include "prayer_analytics_service.h"
@@ -187,4 +196,122 @@ std::optional<qc::Placement> MyAppState::windowPlacement() const
 {
     const auto text = m_store->getString(kWindowPlacementKey);
     return text ? qc::parsePlacement(*text) : std::nullopt;
+}
+
+QString MyAppState::suggestedBackupPath() const
+{
+    return m_dataFile->suggestedCopyPath();
+}
+
+QString MyAppState::suggestedExportPath() const
+{
+    return DataFileStatus::datedDocumentPath(QStringLiteral("qada-counter-history-"), QStringLiteral(".csv"));
+}
+
+QString MyAppState::automaticCopiesFolder() const
+{
+    const QString folder = m_dataFile->folderPath();
+    return folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("backups")));
+}
+
+QStringList MyAppState::automaticCopies() const
+{
+    const QString folder = automaticCopiesFolder();
+    QStringList paths;
+    if (folder.isEmpty())
+        return paths;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Time); // newest first
+    for (const QFileInfo &file : files)
+        paths << QDir::toNativeSeparators(file.filePath());
+    return paths;
+}
+
+void MyAppState::backUp(const QString &path)
+{
+    const QString target = DataFileStatus::chosenPath(path, suggestedBackupPath());
+    if (target.isEmpty()) {
+        emit backedUp(false, QStringLiteral("Please enter where to save the backup."));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(target);
+    m_store->saveCopy(qc::prefs::pathFromUtf8(target.toStdString()),
+                      [self = QPointer<MyAppState>(this), shown](const auto &result) {
+                          if (!self)
+                              return;
+                          if (result.ok) {
+                              emit self->backedUp(true, QStringLiteral("Backed up to ") + shown);
+                              return;
+                          }
+                          QString why = QString::fromStdString(qc::prefs::copyFailureMessage(result.kind, result.reason));
+                          why.replace(QStringLiteral("The copy could not be saved"),
+                                      QStringLiteral("The backup could not be saved"));
+                          emit self->backedUp(false, why);
+                      });
+}
+
+void MyAppState::checkBackup(const QString &path)
+{
+    m_checkedBackup.reset();
+    const QString target = DataFileStatus::chosenPath(path, suggestedBackupPath());
+    if (target.isEmpty()) {
+        emit backupChecked(false, QStringLiteral("Please enter which backup to restore."));
+        return;
+    }
+    qc::readBackup(*m_store, qc::prefs::pathFromUtf8(target.toStdString()),
+                   [self = QPointer<MyAppState>(this)](qc::BackupCheck check) {
+                       if (!self)
+                           return;
+                       if (!check.acceptable()) {
+                           emit self->backupChecked(false, QString::fromStdString(check.file.refusalText));
+                           return;
+                       }
+                       QString text;
+                       if (check.file.modifiedMicros) {
+                           const qc::LocalDateTime at = qc::toLocal(qc::Instant(qc::Micros(*check.file.modifiedMicros)));
+                           text = QStringLiteral("This backup was saved on %1/%2/%3 at %4:%5. ")
+                                      .arg(at.month)
+                                      .arg(at.day)
+                                      .arg(static_cast<qlonglong>(at.year))
+                                      .arg(at.hour, 2, 10, QLatin1Char('0'))
+                                      .arg(at.minute, 2, 10, QLatin1Char('0'));
+                       }
+                       text += QString::fromStdString(qc::restoreQuestion(check.current, check.backup));
+                       self->m_checkedBackup = std::make_shared<qc::BackupCheck>(std::move(check));
+                       emit self->backupChecked(true, text);
+                   });
+}
+
+bool MyAppState::restoreCheckedBackup()
+{
+    const auto check = std::exchange(m_checkedBackup, nullptr);
+    if (!check)
+        return false;
+    auto record = qc::restoreBackup(*m_store, *check);
+    if (!record)
+        return false;
+    keepUndo(std::move(*record), nullptr);
+    emit actionDone(QStringLiteral("Backup restored"));
+    return true;
+}
+
+void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *analytics)
+{
+    const QString target = DataFileStatus::chosenPath(path, suggestedExportPath());
+    if (target.isEmpty() || !analytics) {
+        emit historyExported(false, QStringLiteral("Please enter where to save the history."));
+        return;
+    }
+    const QByteArray text = QByteArray::fromStdString(qc::historyCsv(analytics->core().history()));
+    // Written off the interface thread, whole or not at all.
+    QThreadPool::globalInstance()->start([self = QPointer<MyAppState>(this), target, text] {
+        QSaveFile file(target);
+        const bool ok = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+        const QString error = file.errorString();
+        QMetaObject::invokeMethod(qApp, [self, ok, target, error] {
+            if (self)
+                emit self->historyExported(ok, ok ? QStringLiteral("History exported to ") + QDir::toNativeSeparators(target)
+                                                  : QStringLiteral("The history could not be exported: ") + error);
+        });
+    });
 }

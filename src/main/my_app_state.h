@@ -14,6 +14,7 @@
 #include "counter_state.h"
 #include "data_file_status.h"
 #include "undo_record.h"
+#include "backup_restore.h"
 #include "window_placement.h"
 #include "qada_estimate_value.h"
 
@@ -71,6 +72,24 @@ public:
     // What was kept, if anything readable.
     std::optional<qc::Placement> windowPlacement() const;
 
+    // Back up, restore and export, as the application menu offers them.
+    // Where a backup is proposed (the documents folder, dated), and the
+    // folder of the copies the store keeps by itself, newest first.
+    Q_INVOKABLE QString suggestedBackupPath() const;
+    Q_INVOKABLE QString automaticCopiesFolder() const;
+    Q_INVOKABLE QStringList automaticCopies() const;
+    // The whole data, as it stands with every change, to `path`; backedUp() tells.
+    Q_INVOKABLE void backUp(const QString &path);
+    // Reads `path` off the interface thread; backupChecked() gives the
+    // question to ask, or why the file cannot be restored.
+    Q_INVOKABLE void checkBackup(const QString &path);
+    // Restores the file last checked and found acceptable; the message that
+    // follows offers its undo.
+    Q_INVOKABLE bool restoreCheckedBackup();
+    // The history as CSV to `path` (written whole or not at all); historyExported() tells.
+    Q_INVOKABLE void exportHistory(const QString &path, PrayerAnalyticsService *analytics);
+    Q_INVOKABLE QString suggestedExportPath() const;
+
     const qc::CounterState &core() const { return m_core; }
     DataFileStatus *dataFile() const { return m_dataFile; }
 
@@ -81,6 +100,9 @@ signals:
     // ("Fajr marked done", "Fajr marked done ×3" for a run of presses of one
     // prayer while the message shows, "All prayers set to 40", "Fajr set to 120").
     void actionDone(const QString &message);
+    void backedUp(bool ok, const QString &message);
+    void backupChecked(bool acceptable, const QString &text);
+    void historyExported(bool ok, const QString &message);
 
 private:
     void keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics);
@@ -94,4 +116,5 @@ private:
     // The run of presses of one prayer that the latest message counts.
     QString m_runPrayer;
     qc::Instant m_runLastPress{};
+    std::shared_ptr<qc::BackupCheck> m_checkedBackup;
 };
