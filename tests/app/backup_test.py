@@ -1,0 +1,95 @@
+"""Back up and restore in the real window, through the application menu as a
+keyboard and screen-reader user reaches it."""
+
+import json
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import time
+
+from app_driver import App, Atspi, DataFolder, check, key, press, run, seeded_file, type_text
+
+EXECUTABLE = sys.argv[1]
+
+
+def named(prefix):
+    return lambda node: (node.get_name() or "").startswith(prefix)
+
+
+def choose_in_menu(app, window, entry):
+    press(app.button("Application menu"), window)
+    item = app.find(lambda node: node.get_role() == Atspi.Role.MENU_ITEM and node.get_name() == entry)
+    # As the keyboard does: the entry takes the focus, Return chooses it.
+    action = item.get_action_iface()
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    check("SetFocus" in names, f"the menu entry cannot take the focus ({names})")
+    deadline = time.time() + 5
+    while not item.get_state_set().contains(Atspi.StateType.FOCUSED):
+        check(time.time() < deadline, f"\"{entry}\" never took the focus")
+        action.do_action(names.index("SetFocus"))
+        time.sleep(0.1)
+    key("Return")
+    # The dialog the entry opens, shown (a dialog opened before keeps its nodes).
+    title = entry.rstrip("\u2026")
+    app.find(lambda node: node.get_role() == Atspi.Role.DIALOG and node.get_name() == title
+             and node.get_state_set().contains(Atspi.StateType.SHOWING))
+
+
+def type_path(app, path):
+    app.find(lambda node: node.get_role() in (Atspi.Role.ENTRY, Atspi.Role.TEXT)
+             and node.get_state_set().contains(Atspi.StateType.FOCUSED)
+             and node.get_state_set().contains(Atspi.StateType.SHOWING))
+    key("ctrl+a")
+    type_text(path)
+    key("Return")
+
+
+def test_back_up_change_and_restore():
+    data = DataFolder()
+    data.write(seeded_file(5))
+    elsewhere = tempfile.mkdtemp(prefix="qada-backup-")
+    backup = os.path.join(elsewhere, "kept.json")
+    not_json = os.path.join(elsewhere, "notes.json")
+    with open(not_json, "w", encoding="utf-8") as out:
+        out.write("these are not my counts")
+    app = App(EXECUTABLE, data)
+    try:
+        window = app.window_id()
+        app.button("Select Fajr, 5 left")
+        choose_in_menu(app, window, "Back up\u2026")
+        type_path(app, backup)
+        app.find(named("Backed up to " + backup), timeout=10)
+        with open(backup, encoding="utf-8") as kept:
+            check(json.load(kept)["qada_counter.prayer_Fajr"] == 5, "the backup does not hold the counts")
+
+        press(app.button("Select Fajr"), window)
+        app.button("Select Fajr, 4 left", timeout=5)
+
+        # A file that is no backup: said so, and nothing changes.
+        choose_in_menu(app, window, "Restore\u2026")
+        type_path(app, not_json)
+        app.find(named("The file is not a Qada Counter backup: it is not JSON."), timeout=10)
+        key("Escape")
+        app.button("Select Fajr, 4 left", timeout=5)
+
+        choose_in_menu(app, window, "Restore\u2026")
+        type_path(app, backup)
+        question = app.find(lambda node: "Replace 24 prayers left" in (node.get_name() or ""), timeout=10)
+        check("with 25 prayers left" in question.get_name(), f"the question is {question.get_name()!r}")
+        press(app.find(lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "Restore"
+                       and node.get_state_set().contains(Atspi.StateType.SHOWING)), window)
+        app.button("Select Fajr, 5 left", timeout=10)
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly")
+        check(data.json()["qada_counter.prayer_Fajr"] == 5, "the restore did not reach the data file")
+        copies = os.listdir(os.path.join(data.folder, "backups"))
+        check(any(name.startswith("before-") for name in copies), f"no copy was kept before the restore: {copies}")
+    finally:
+        app.kill()
+        data.remove()
+        shutil.rmtree(elsewhere, ignore_errors=True)
+
+
+run([test_back_up_change_and_restore])
