@@ -29,7 +29,15 @@ Dialog {
     padding: 24
     topPadding: 16
 
+    // Closed without a way out chosen (Escape): the window stays.
+    property bool _chosen: false
+    onClosed: {
+        if (!dialog._chosen && dialog.status)
+            dialog.status.stayOpen()
+    }
+
     onOpened: {
+        dialog._chosen = false
         dialog._choosingCopy = false
         dialog._copyResult = ""
         tryAgainButton.forceActiveFocus(Qt.TabFocusReason)
@@ -118,6 +126,7 @@ Dialog {
                 text: "Try again"
                 Accessible.description: "Writes your changes again, and closes once they are saved"
                 onClicked: {
+                    dialog._chosen = true
                     dialog.close()
                     dialog.status.retryAndQuit()
                 }
@@ -144,6 +153,7 @@ Dialog {
                 text: "Quit without saving"
                 tone: Theme.red
                 onClicked: {
+                    dialog._chosen = true
                     dialog.status.quitWithoutSaving()
                     dialog.close()
                     dialog.quitChosen()

@@ -127,13 +127,21 @@ bool DataFileStatus::mayQuit()
         return true;
     using State = qc::prefs::PreferencesStore::Health::State;
     if (m_store->health().state == State::WritesFailing) {
+        emit closingBegun();
         askAtQuit(false);
         return false;
     }
     if (!m_store->hasPendingWrites())
         return true;
+    emit closingBegun();
     waitForWrites(true);
     return false;
+}
+
+void DataFileStatus::stayOpen()
+{
+    ++m_quitWait;
+    emit closingAbandoned();
 }
 
 void DataFileStatus::waitForWrites(bool stillWritingAsks)

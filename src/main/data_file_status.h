@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void retryAndQuit();
     // From the question: the next mayQuit() says yes.
     Q_INVOKABLE void quitWithoutSaving();
+    // From the question: the window stays open after all.
+    Q_INVOKABLE void stayOpen();
     // Where "Save a copy elsewhere…" proposes to put it, and the copy itself;
     // a relative path is taken from the documents folder. copySaved() tells.
     Q_INVOKABLE QString suggestedCopyPath() const;
@@ -90,6 +92,10 @@ signals:
     void changed();
     void quitReady();
     void quitQuestionNeeded();
+    // The window is closing but waits for its writes (or asks): a later start
+    // must not be handed over to it. closingAbandoned(): it stays after all.
+    void closingBegun();
+    void closingAbandoned();
     void quitQuestionChanged();
     void copySaved(bool ok, const QString &message);
 

@@ -95,6 +95,10 @@ int main(int argc, char *argv[])
     {
         // The one counter state, offered to the whole interface; it outlives the engine.
         MyAppState appState;
+        QObject::connect(appState.dataFile(), &DataFileStatus::closingBegun, &instance,
+                         &qc::SingleInstance::stopAnswering);
+        QObject::connect(appState.dataFile(), &DataFileStatus::closingAbandoned, &instance,
+                         &qc::SingleInstance::resumeAnswering);
         if (claimed != qc::SingleInstance::Outcome::Run) {
             appState.dataFile()->setGuard(claimed == qc::SingleInstance::Outcome::Unguarded
                                               ? DataFileStatus::Guard::Unavailable

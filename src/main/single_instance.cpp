@@ -140,6 +140,7 @@ void SingleInstance::listen()
         QLocalServer::removeServer(name);
         if (m_server->listen(name)) {
             listening = true;
+            m_listeningName = name;
             break;
         }
     }
@@ -168,6 +169,15 @@ void SingleInstance::stopAnswering()
     m_answering = false;
     if (m_server)
         m_server->close();
+}
+
+void SingleInstance::resumeAnswering()
+{
+    if (!m_holds || m_answering || !m_server || m_listeningName.isEmpty())
+        return;
+    m_answering = true;
+    QLocalServer::removeServer(m_listeningName);
+    m_server->listen(m_listeningName);
 }
 
 SingleInstance::HandOver SingleInstance::handOver(const QString &serverName)

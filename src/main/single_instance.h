@@ -45,6 +45,8 @@ public:
     // The process is ending: later starts get no answer and wait for the lock
     // instead of handing over to a window that is going away.
     void stopAnswering();
+    // The window stays after all: later starts are handed over to it again.
+    void resumeAnswering();
 
     bool holdsLock() const { return m_holds; }
 
@@ -63,6 +65,7 @@ private:
     QString m_fallbackServerName; // in the runtime folder, named by the canonical path
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
+    QString m_listeningName;
     bool m_holds = false;
     bool m_answering = true;
 };

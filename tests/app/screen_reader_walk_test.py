@@ -210,11 +210,11 @@ def test_first_session_by_keyboard_and_screen_reader():
         s.wait_gone("Estimate details")
         s.button("Select Fajr, 731 left")
         after_estimate = s.focused()
-        check((after_estimate.get_name() or "").startswith("Manual Entry"),
+        # Back on the button that opened the calculator.
+        check((after_estimate.get_name() or "").startswith("Smart Calculator"),
               f"the focus went to {describe(after_estimate)} after the estimate")
 
         # The questionnaire by keyboard alone.
-        s.tab_to("Smart Calculator")
         key("space")
         s.tab_to("Advanced")
         key("space")

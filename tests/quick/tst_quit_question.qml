@@ -25,6 +25,8 @@ QadaTestCase {
     SignalSpy { id: readySpy; signalName: "quitReady" }
     SignalSpy { id: askSpy; signalName: "quitQuestionNeeded" }
     SignalSpy { id: copySpy; signalName: "copySaved" }
+    SignalSpy { id: begunSpy; signalName: "closingBegun" }
+    SignalSpy { id: abandonedSpy; signalName: "closingAbandoned" }
 
     function init() {
         testSupport.setNow(2025, 12, 14, 14, 5)
@@ -40,7 +42,7 @@ QadaTestCase {
         const state = createTemporaryObject(stateComponent, testCase)
         verify(state)
         tryVerify(() => state.dataFile.canChange, 5000, "the file is read")
-        for (const spy of [readySpy, askSpy, copySpy]) {
+        for (const spy of [readySpy, askSpy, copySpy, begunSpy, abandonedSpy]) {
             spy.clear()
             spy.target = state.dataFile
         }
@@ -148,5 +150,25 @@ QadaTestCase {
         readySpy.wait(5000)
         verify(state.dataFile.mayQuit())
         verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":4') >= 0)
+    }
+
+    // While the window waits or asks it is closing (later starts must not be
+    // handed over to it); Escape on the question keeps it, and says so.
+    function test_escape_keeps_the_window() {
+        const state = makeState()
+        testSupport.setDiskFull(true)
+        state.markPrayerDone("Fajr", null)
+        testSupport.flushStore()
+        tryVerify(() => state.dataFile.troubled, 5000, "the write failed")
+        verify(!state.dataFile.mayQuit())
+        compare(begunSpy.count, 1)
+        const dialog = createTemporaryObject(dialogComponent, testCase, {status: state.dataFile})
+        dialog.open()
+        tryVerify(() => dialog.opened, 5000, "the question opens")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.visible, 5000, "Escape closes the question")
+        compare(abandonedSpy.count, 1)
+        verify(!state.dataFile.mayQuit(), "the next close asks again")
+        compare(begunSpy.count, 2)
     }
 }

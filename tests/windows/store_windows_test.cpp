@@ -81,7 +81,8 @@ TEST(WindowsStore, RoundTripOnAWidePathKeepsForeignMembersInOrder)
               "{\"other\":\"\\u00e9\",\"qada_counter.a\":2,\"z\":[1,{\"k\":\"v\"}],"
               "\"qada_counter.path\":\"C:\\\\Users\\\\\u00dcnic\u00f8de\\\\\U0001F54C\","
               "\"qada_counter.min\":-9223372036854775808}");
-    EXPECT_EQ(win::namesIn(folder), std::vector<std::wstring>{L"preferences.json"});
+    // No temporary file is left; the day's first change kept a copy of the file as it was.
+    EXPECT_EQ(win::namesIn(folder), (std::vector<std::wstring>{L"backups", L"preferences.json"}));
 
     StoreHarness again(folder);
     ASSERT_TRUE(again.waitOpen());

@@ -112,7 +112,8 @@ private:
 };
 
 // Passes every step to the real file system and lets a test watch the
-// replacement of the file from the worker thread.
+// replacement of the data file from the worker thread (not the copies the
+// store keeps in its backups folder).
 class WatchedFileOps final : public test::ForwardingFileOps {
 public:
     std::function<void()> beforeReplace;
@@ -120,10 +121,11 @@ public:
 
     bool replace(const std::filesystem::path &a, const std::filesystem::path &b, std::string &e) override
     {
-        if (beforeReplace)
+        const bool dataFile = b.filename() == "preferences.json";
+        if (dataFile && beforeReplace)
             beforeReplace();
         const bool ok = ForwardingFileOps::replace(a, b, e);
-        if (afterReplace)
+        if (dataFile && afterReplace)
             afterReplace(ok);
         return ok;
     }

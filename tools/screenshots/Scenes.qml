@@ -10,7 +10,7 @@ QtObject {
         "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-step5-refined", "advanced-picker", "advanced-picker-years",
         "analytics", "analytics-estimates", "analytics-monthly", "analytics-empty", "analytics-clear",
         "analytics-picker", "prayer-count", "data-unreadable", "data-start-over", "data-loading", "home-first-start",
-        "app-menu", "about"]
+        "app-menu", "about", "back-up", "restore-question"]
     readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
                                     "large": Qt.size(1920, 1080) })
     readonly property var names: {
@@ -146,7 +146,19 @@ QtObject {
         if (name === "app-menu" || name === "about")
             tools.find(window, "appMenuButton").clicked()
         if (name === "about")
+            tools.find(window, "appMenu").itemAt(4).action.trigger()
+        if (name === "back-up" || name === "restore-question")
+            tools.find(window, "appMenuButton").clicked()
+        if (name === "back-up")
             tools.find(window, "appMenu").itemAt(0).action.trigger()
+        if (name === "restore-question") {
+            // The data file itself stands in for a backup: the question compares it with itself.
+            tools.find(window, "appMenu").itemAt(1).action.trigger()
+            const dialog = tools.find(window, "restoreDialog")
+            tools.find(dialog.contentItem, "pathField").text = dialog.proposal.replace(/backups[\\/]$/,
+                                                                                    "preferences.json")
+            tools.find(dialog.footer, "pathAction").clicked()
+        }
         if (name === "manual-entry") {
             tools.find(window, "manualEntryButton").clicked()
             tools.find(window, "daysFieldInput").text = "40"
