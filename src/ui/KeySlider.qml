@@ -12,6 +12,8 @@ Slider {
     readonly property real maximumValue: to
     // How far Page Up and Page Down move.
     property real pageStep: Math.max(stepSize, Math.round((to - from) / 5))
+    // What the slider changes, shown with it when a scroll area brings it into view.
+    property Item revealAlso: null
 
     // Through increase() and decrease(), which keep a bound value bound.
     function _moveBy(distance) {

@@ -451,4 +451,25 @@ QadaTestCase {
         }
         verify(slider.activeFocus, "the keys stay with the slider")
     }
+
+    // The pace slider brought into view by the keyboard brings the line it
+    // changes with it, clear of the step buttons, on a window too short for both.
+    function test_the_completion_line_shows_with_the_pace_slider() {
+        const widget = makeWidget()
+        widget.height = 480
+        widget._setEndDate(2020, 12, 31)
+        goToStep(widget, 4)
+        const scroll = find(widget, "advancedScroll")
+        scroll.flickable.contentY = 0
+        const slider = find(widget, "paceSlider")
+        slider.forceActiveFocus(Qt.TabFocusReason)
+        waitForFrame(widget, "with the slider focused")
+        const line = find(widget, "completionLine")
+        verify(line.visible && line.text.length > 0)
+        const box = line.mapToItem(scroll, 0, 0, line.width, line.height)
+        verify(box.y >= 0 && box.y + box.height <= scroll.height, "the line lies at " + JSON.stringify(box)
+               + " in a view " + scroll.height + " high")
+        const sliderBox = slider.mapToItem(scroll, 0, 0, slider.width, slider.height)
+        verify(sliderBox.y >= 0, "the slider stays in view: " + JSON.stringify(sliderBox))
+    }
 }

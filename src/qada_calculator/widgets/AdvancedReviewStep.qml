@@ -153,6 +153,7 @@ ColumnLayout {
         KeySlider {
             id: paceSlider
             objectName: "paceSlider"
+            revealAlso: completionLine
             Layout.fillWidth: true
             from: 1
             to: 15
@@ -186,6 +187,7 @@ ColumnLayout {
     }
 
     Label {
+        id: completionLine
         objectName: "completionLine"
         visible: step.summary.hasCompletion
         Layout.fillWidth: true

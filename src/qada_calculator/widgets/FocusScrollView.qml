@@ -38,12 +38,18 @@ ScrollView {
     }
 
     // Scrolls a control inside the area into view (not a focus scope such
-    // as a Loader, which may be left holding the focus of a removed control).
+    // as a Loader, which may be left holding the focus of a removed control),
+    // with what it names as `revealAlso` below it (what it changes).
     function ensureVisible(item) {
         if (!area.flickable || !item || !item.activeFocusOnTab || !area.holds(item))
             return
-        const top = item.mapToItem(area.flickable.contentItem, 0, 0).y - area.focusMargin
-        const bottom = top + item.height + 2 * area.focusMargin
+        const content = area.flickable.contentItem
+        const top = item.mapToItem(content, 0, 0).y - area.focusMargin
+        const also = item.revealAlso instanceof Item && item.revealAlso.visible ? item.revealAlso : null
+        const lowest = also ? Math.max(item.mapToItem(content, 0, item.height).y,
+                                       also.mapToItem(content, 0, also.height).y)
+                            : item.mapToItem(content, 0, item.height).y
+        const bottom = lowest + area.focusMargin
         const view = area.flickable.height
         if (top < area.flickable.contentY)
             area.scrollTo(top)
