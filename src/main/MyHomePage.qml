@@ -275,6 +275,7 @@ Rectangle {
 
     Flickable {
         id: scroll
+        objectName: "homeScroll"
         anchors.fill: parent
         anchors.topMargin: header.height
         contentWidth: width
@@ -287,9 +288,10 @@ Rectangle {
         Column {
             id: body
             width: scroll.width
-            y: Math.max(0, Math.round((scroll.height - body.height) / 3))
+            y: Math.max(0, Math.round((scroll.height - body.height + Snackbar.occupiedHeight) / 3))
             topPadding: 16
-            bottomPadding: 32
+            // Room under the cards for the message, which lies over the window's bottom.
+            bottomPadding: 32 + Snackbar.occupiedHeight
             spacing: 24
 
             // Made only while the data file is in trouble.

@@ -7,6 +7,11 @@ QtObject {
     id: snackbar
 
     readonly property string lastText: snackbar._lastText
+    // How much of the window's bottom the message showing takes (0 when none):
+    // screens keep that much room under their content, so that nothing they
+    // hold stays behind it.
+    readonly property real occupiedHeight: snackbar._occupiedHeight
+    property real _occupiedHeight: 0
     readonly property bool lastSuccess: snackbar._lastSuccess
     // Whether the latest message offers "Undo".
     readonly property bool lastUndoable: snackbar._undo !== null

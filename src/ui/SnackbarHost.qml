@@ -141,6 +141,12 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
     }
 
+    Binding {
+        target: Snackbar
+        property: "_occupiedHeight"
+        value: host.visible ? host.height + host.bottomOffset + 8 : 0
+    }
+
     Timer {
         id: hideTimer
         interval: host.timeout

@@ -300,4 +300,21 @@ QadaTestCase {
         wait(2000)
         compare(frameCounter.count(), 0, "frames while at rest")
     }
+
+    // The form keeps its place when the window gets too short for it and
+    // the scroll bar comes: the bar's lane is kept on both sides.
+    function test_the_form_keeps_its_place_when_the_scroll_bar_comes() {
+        resizeTo({ width: 900, height: 1080 })
+        const dialog = openDialog()
+        const scroll = find(dialog, "quickStartScroll")
+        const field = find(dialog, "quickStartTitle")
+        tryVerify(() => scroll.flickable.contentHeight <= scroll.flickable.height, 5000, "no scroll bar at first")
+        const before = field.mapToItem(dialog.contentItem, 0, 0)
+        resizeTo({ width: 900, height: 480 })
+        tryVerify(() => scroll.flickable.contentHeight > scroll.flickable.height, 5000, "the form scrolls now")
+        waitForFrame(dialog.contentItem, "with the scroll bar")
+        const after = field.mapToItem(dialog.contentItem, 0, 0)
+        compare(Math.round(after.x), Math.round(before.x), "the form's left edge")
+        dialog.close()
+    }
 }

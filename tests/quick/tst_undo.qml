@@ -163,4 +163,26 @@ QadaTestCase {
         compare(testSupport.storeFileText(), history)
         dialog.close()
     }
+
+    // On the smallest window the message lies over the bottom of the screen:
+    // the screen makes room under its content, so that scrolled to its end
+    // the cards' buttons lie clear of it.
+    function test_the_message_covers_nothing_at_the_end_of_the_screen() {
+        const screen = makeScreen(seeded)
+        screen.width = 420
+        screen.height = 480
+        find(screen.page, "select_Isha").clicked()
+        verifyMessage(screen, "Isha marked done")
+        const host = find(Overlay.overlay, "snackbarText")
+        const flick = find(screen.page, "homeScroll")
+        tryVerify(() => flick.contentHeight > flick.height, 5000, "the screen scrolls")
+        flick.contentY = flick.contentHeight - flick.height
+        waitForFrame(screen, "scrolled to the end")
+        const messageTop = host.parent.parent.mapToItem(screen, 0, 0).y // the popup that holds the text
+        for (const name of ["select_Maghrib", "select_Isha"]) {
+            const button = find(screen.page, name)
+            const bottom = button.mapToItem(screen, 0, button.height).y
+            verify(bottom <= messageTop, name + " ends at " + bottom + ", under the message from " + messageTop)
+        }
+    }
 }

@@ -84,6 +84,9 @@ ScrollView {
     // right edge.
     rightPadding: area.flickable && area.flickable.contentHeight > area.flickable.height
                   && area.ScrollBar.vertical ? area.ScrollBar.vertical.width : 0
+    // The same on the left, so that the content keeps its centre (and its
+    // place) when the bar comes and goes.
+    leftPadding: area.rightPadding
 
     Keys.onPressed: event => event.accepted = area.handleKey(event)
 
