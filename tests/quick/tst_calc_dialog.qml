@@ -317,4 +317,24 @@ QadaTestCase {
         compare(Math.round(after.x), Math.round(before.x), "the form's left edge")
         dialog.close()
     }
+
+    // The sheet's cards line up with its buttons, also on the smallest
+    // window, where its body scrolls.
+    function test_the_sheet_body_lines_up_with_its_buttons_data() {
+        return sizes
+    }
+
+    function test_the_sheet_body_lines_up_with_its_buttons(data) {
+        resizeTo(data)
+        const dialog = openDialog()
+        const sheet = openSheet(dialog)
+        const card = findChild(sheet.contentItem, "totalCard")
+        const button = findChild(sheet.contentItem, "useEstimateButton")
+        verify(card && button)
+        const cardBox = card.mapToItem(sheet.contentItem, 0, 0, card.width, card.height)
+        const buttonBox = button.mapToItem(sheet.contentItem, 0, 0, button.width, button.height)
+        compare(Math.round(cardBox.x), Math.round(buttonBox.x), "left edges")
+        compare(Math.round(cardBox.x + cardBox.width), Math.round(buttonBox.x + buttonBox.width), "right edges")
+        dialog.close()
+    }
 }

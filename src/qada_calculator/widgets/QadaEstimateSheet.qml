@@ -94,13 +94,18 @@ BottomSheet {
             Accessible.role: Accessible.Pane
             Accessible.name: qsTr("Estimate details")
 
+            // 16 from the sheet's edges, as the buttons below, whether or not
+            // the scroll bar's lanes take part of that room.
             Column {
                 id: body
                 width: scroll.availableWidth
-                padding: 16
+                topPadding: 16
+                bottomPadding: 16
+                leftPadding: Math.max(0, 16 - scroll.leftPadding)
+                rightPadding: Math.max(0, 16 - scroll.rightPadding)
                 spacing: 12
 
-                readonly property real innerWidth: width - 2 * padding
+                readonly property real innerWidth: width - leftPadding - rightPadding
 
                 SurfaceCard {
                     objectName: "totalCard"
