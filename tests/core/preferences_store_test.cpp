@@ -40,14 +40,6 @@ std::vector<std::string> temporaryFiles(const std::filesystem::path &folder)
 }
 
 // Writes and waits for the completion.
-bool writeInt(StoreHarness &h, const std::string &key, std::int64_t value)
-{
-    std::optional<bool> result;
-    h.store->setInt(key, value, [&](bool ok) { result = ok; });
-    h.loop.runUntil([&] { return result.has_value(); });
-    return result.value_or(false);
-}
-
 TEST(PreferencesStore, WritesOneCompactObjectInFirstInsertionOrder)
 {
     TempFolder tmp;
@@ -168,7 +160,7 @@ TEST(PreferencesStore, OpensOddFilesAsEmptyOrNotAtAll)
             test::writeText(h.file(), *c.content);
         EXPECT_EQ(h.waitOpen(), c.opens);
         EXPECT_EQ(h.store->getInt("x"), std::nullopt);
-        const bool wrote = writeInt(h, "x", 1);
+        const bool wrote = h.writeInt("x", 1);
         EXPECT_EQ(wrote, c.opens);
         if (!c.opens) { // the user's file is never overwritten
             EXPECT_EQ(test::readText(h.file()), *c.content);
@@ -238,7 +230,7 @@ TEST(PreferencesStore, AFolderThatCannotBeCreatedFailsTheWriteAndLogsIt)
     test::writeText(tmp.path() / "plain-file", "x");
     StoreHarness h(tmp.path() / "plain-file" / "Product");
     ASSERT_TRUE(h.waitOpen());
-    EXPECT_FALSE(writeInt(h, "x", 1));
+    EXPECT_FALSE(h.writeInt("x", 1));
     EXPECT_EQ(h.store->getInt("x"), 1);
     ASSERT_EQ(h.log.lines().size(), 1u);
     EXPECT_EQ(h.log.lines()[0].rfind("Error saving preferences to disk: ", 0), 0u) << h.log.lines()[0];
@@ -252,7 +244,7 @@ TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
         longFolder /= std::string(40, 'd');
     StoreHarness h(longFolder);
     ASSERT_TRUE(h.waitOpen());
-    EXPECT_FALSE(writeInt(h, "x", 1));
+    EXPECT_FALSE(h.writeInt("x", 1));
     EXPECT_FALSE(std::filesystem::exists(longFolder));
 
 #ifndef _WIN32 // std::filesystem could not clean it up there; tests/windows checks it
@@ -261,7 +253,7 @@ TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
     ASSERT_EQ(pathLength(exact), kMaxFolderPathLength);
     StoreHarness ok(exact);
     ASSERT_TRUE(ok.waitOpen());
-    EXPECT_TRUE(writeInt(ok, "x", 1));
+    EXPECT_TRUE(ok.writeInt("x", 1));
 #endif
 }
 
@@ -335,7 +327,7 @@ TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverythi
         ASSERT_TRUE(h.waitOpen());
 
         files->failAt(step);
-        EXPECT_FALSE(writeInt(h, "a", 2));
+        EXPECT_FALSE(h.writeInt("a", 2));
         EXPECT_EQ(h.store->getInt("a"), 2); // memory keeps the change
         const bool lastStep = step == FailingFileOps::kSteps;
         // Up to the rename the old file stands byte for byte; a failed folder
@@ -345,7 +337,7 @@ TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverythi
         EXPECT_EQ(h.log.lines().size(), 1u);
 
         files->heal();
-        EXPECT_TRUE(writeInt(h, "b", 3));
+        EXPECT_TRUE(h.writeInt("b", 3));
         EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.a":2,"qada_counter.b":3})");
     }
 }
@@ -611,7 +603,7 @@ TEST(PreferencesStore, AFileNestedTooDeeplyIsUnreadableAndKept)
         EXPECT_EQ(h.store->health().tooDeep, !c.opens);
         // A file that opens is written whole again (copied and dumped on the
         // worker's 1 MiB stack); one that does not is left byte for byte.
-        EXPECT_EQ(writeInt(h, "n", 5), c.opens);
+        EXPECT_EQ(h.writeInt("n", 5), c.opens);
         const std::string after = test::readText(h.file());
         if (c.opens)
             EXPECT_EQ(nlohmann::ordered_json::parse(after)["qada_counter.n"], 5);
@@ -656,9 +648,9 @@ TEST(PreferencesStore, FailingWritesAreReportedUntilTheNextGoodWrite)
     h.store->onHealthChanged([&](const PreferencesStore::Health &health) { seen.push_back(health.state); });
     ASSERT_TRUE(h.waitOpen());
 
-    EXPECT_FALSE(writeInt(h, "a", 1));
+    EXPECT_FALSE(h.writeInt("a", 1));
     clock::advance(std::chrono::minutes(10));
-    EXPECT_FALSE(writeInt(h, "a", 2)); // still failing: the first unsaved change stays the mark
+    EXPECT_FALSE(h.writeInt("a", 2)); // still failing: the first unsaved change stays the mark
     const auto health = h.store->health();
     EXPECT_EQ(health.state, PreferencesStore::Health::State::WritesFailing);
     EXPECT_EQ(health.kind, FailureKind::DiskFull);
@@ -713,7 +705,7 @@ TEST(PreferencesStore, AReplacedFileKeepsItsModeAndANewOneIsPrivate)
             std::filesystem::permissions(h.file(), mode);
         }
         ASSERT_TRUE(h.waitOpen());
-        ASSERT_TRUE(writeInt(h, "a", 1));
+        ASSERT_TRUE(h.writeInt("a", 1));
         const auto perms = std::filesystem::status(h.file()).permissions() & std::filesystem::perms::all;
         EXPECT_EQ(perms, fresh ? std::filesystem::perms(0600) : mode);
     }
@@ -734,7 +726,7 @@ TEST(PreferencesStore, ASymbolicLinkStaysALinkAndItsTargetTakesTheData)
     StoreHarness h(folder);
     ASSERT_TRUE(h.waitOpen());
     EXPECT_EQ(h.store->getInt("a"), 1);
-    ASSERT_TRUE(writeInt(h, "a", 2));
+    ASSERT_TRUE(h.writeInt("a", 2));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "preferences.json"));
     EXPECT_EQ(test::readText(synced / "qada.json"), R"({"qada_counter.a":2})");
     EXPECT_TRUE(temporaryFiles(synced).empty());

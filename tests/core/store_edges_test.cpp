@@ -23,14 +23,6 @@ using State = PreferencesStore::Health::State;
 
 namespace {
 
-bool writeInt(StoreHarness &h, const std::string &key, std::int64_t value)
-{
-    std::optional<bool> result;
-    h.store->setInt(key, value, [&](bool ok) { result = ok; });
-    h.loop.runUntil([&] { return result.has_value(); });
-    return result.value_or(false);
-}
-
 bool hasTemporaryFile(const std::filesystem::path &folder)
 {
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
@@ -58,7 +50,7 @@ TEST(StoreEdges, AFileAboveTheSizeLimitIsUnreadableWithoutBeingRead)
         EXPECT_EQ(healthMessage(h.store->health()),
                   "Your data file could not be read (it is too large), so nothing you change is being saved. "
                   "The file is kept as it was.");
-        EXPECT_FALSE(writeInt(h, "x", 6));
+        EXPECT_FALSE(h.writeInt("x", 6));
         h.settle();
         EXPECT_EQ(std::filesystem::file_size(h.file()), size);
         std::ifstream in(h.file(), std::ios::binary);
@@ -85,7 +77,7 @@ TEST(StoreEdges, AFileOfTooManyValuesIsUnreadable)
     EXPECT_FALSE(h.waitOpen());
     EXPECT_EQ(h.store->health().state, State::Unreadable);
     EXPECT_EQ(h.store->health().kind, FailureKind::TooLarge);
-    EXPECT_FALSE(writeInt(h, "prayer_Fajr", 4));
+    EXPECT_FALSE(h.writeInt("prayer_Fajr", 4));
     h.settle();
     EXPECT_EQ(test::readText(h.file()), many);
 }
@@ -121,7 +113,7 @@ TEST(StoreEdges, AFileThatRefusesToBeReplacedIsNamed)
     StoreHarness h(tmp.path(), std::make_shared<RefusingFile>());
     test::writeText(h.file(), "{}");
     ASSERT_TRUE(h.waitOpen());
-    EXPECT_FALSE(writeInt(h, "x", 1));
+    EXPECT_FALSE(h.writeInt("x", 1));
     EXPECT_EQ(h.store->health().kind, FailureKind::FileRefuses);
     EXPECT_EQ(healthMessage(h.store->health()),
               "Changes since 14:05 are not saved: the data file preferences.json does not allow changes.");
@@ -150,7 +142,7 @@ TEST(StoreEdges, TheTimeOfTheFirstUnsavedChangeIsKeptUntilEverythingIsWritten)
     auto files = std::make_shared<SwitchableDisk>();
     StoreHarness h(tmp.path(), files);
     ASSERT_TRUE(h.waitOpen());
-    EXPECT_FALSE(writeInt(h, "a", 1));
+    EXPECT_FALSE(h.writeInt("a", 1));
     ASSERT_TRUE(h.store->health().unsavedSinceMicros);
     const std::int64_t at1405 = *h.store->health().unsavedSinceMicros;
 
@@ -177,7 +169,7 @@ TEST(StoreEdges, TheTimeOfTheFirstUnsavedChangeIsKeptUntilEverythingIsWritten)
     EXPECT_EQ(h.store->health().state, State::Fine);
     files->full = true;
     clock::advance(std::chrono::minutes(8));
-    EXPECT_FALSE(writeInt(h, "a", 4));
+    EXPECT_FALSE(h.writeInt("a", 4));
     ASSERT_TRUE(h.store->health().unsavedSinceMicros);
     EXPECT_EQ(dateTimeText(Instant(Micros(*h.store->health().unsavedSinceMicros))), "2025-03-10T14:20:00.000");
 }
@@ -207,7 +199,7 @@ TEST(StoreEdges, StartingOverKeepsTheUnreadableFileBeside)
     EXPECT_EQ(test::readText(tmp.path() / *keptAs), broken);
     EXPECT_FALSE(std::filesystem::exists(h.file()));
     EXPECT_EQ(h.store->getInt("x"), std::nullopt);
-    EXPECT_TRUE(writeInt(h, "x", 1));
+    EXPECT_TRUE(h.writeInt("x", 1));
     EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.x":1})");
     // Nothing to start over from any more.
     EXPECT_FALSE(h.store->startOver());
@@ -230,7 +222,7 @@ TEST(StoreEdges, ALinkToNothingIsUnreadableAndKept)
     EXPECT_EQ(healthMessage(h.store->health()),
               "Your data file could not be read (it is a link to a file that does not exist), so nothing you "
               "change is being saved. The file is kept as it was.");
-    EXPECT_FALSE(writeInt(h, "x", 1));
+    EXPECT_FALSE(h.writeInt("x", 1));
     h.settle();
     EXPECT_TRUE(std::filesystem::is_symlink(h.file()));
     EXPECT_EQ(std::filesystem::read_symlink(h.file()), target);
@@ -267,7 +259,7 @@ TEST(StoreEdges, FoldersAreMadePrivateUnderAnyUmask)
         const mode_t old = ::umask(mask);
         StoreHarness h(product);
         ASSERT_TRUE(h.waitOpen());
-        const bool wrote = writeInt(h, "x", 1);
+        const bool wrote = h.writeInt("x", 1);
         ::umask(old);
         EXPECT_TRUE(wrote);
         for (const auto &folder : {company, product}) {

@@ -21,14 +21,6 @@ using State = PreferencesStore::Health::State;
 
 namespace {
 
-bool writeInt(StoreHarness &h, const std::string &key, std::int64_t value)
-{
-    std::optional<bool> result;
-    h.store->setInt(key, value, [&](bool ok) { result = ok; });
-    h.loop.runUntil([&] { return result.has_value(); });
-    return result.value_or(false);
-}
-
 PreferencesStore::CopyResult saveCopy(StoreHarness &h, const std::filesystem::path &path)
 {
     std::optional<PreferencesStore::CopyResult> result;
@@ -70,7 +62,7 @@ TEST(StoreGuard, ReadOnlyShowsTheDataAndTouchesNothing)
     EXPECT_EQ(h.store->getInt("prayer_Fajr"), 10);
     EXPECT_FALSE(h.store->acceptsChanges());
 
-    EXPECT_FALSE(writeInt(h, "prayer_Fajr", 9));
+    EXPECT_FALSE(h.writeInt("prayer_Fajr", 9));
     std::optional<bool> removed;
     h.store->remove("prayer_Fajr", [&](bool ok) { removed = ok; });
     h.loop.runUntil([&] { return removed.has_value(); });
@@ -95,7 +87,7 @@ TEST(StoreGuard, ReadOnlyShowsTheDataAndTouchesNothing)
     EXPECT_TRUE(h.store->acceptsChanges());
     EXPECT_EQ(h.store->getInt("prayer_Fajr"), 8);
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "preferences.json.tmp-theirs"));
-    EXPECT_TRUE(writeInt(h, "prayer_Fajr", 7));
+    EXPECT_TRUE(h.writeInt("prayer_Fajr", 7));
     EXPECT_EQ(test::readText(h.file()), R"({"qada_counter.prayer_Fajr":7,"other.app":"x"})");
 }
 
@@ -135,7 +127,7 @@ TEST(StoreGuard, ACopyThatFailsSaysWhy)
     auto files = std::make_shared<SwitchableDisk>();
     StoreHarness h(tmp.path() / "data", files);
     ASSERT_TRUE(h.waitOpen());
-    ASSERT_TRUE(writeInt(h, "a", 1));
+    ASSERT_TRUE(h.writeInt("a", 1));
 
     const auto missingFolder = saveCopy(h, tmp.path() / "no such folder" / "copy.json");
     EXPECT_FALSE(missingFolder.ok);
@@ -167,11 +159,11 @@ TEST(StoreGuard, ChangesLostAtTheEndAreToldAtTheNextStart)
         StoreHarness h(tmp.path(), files);
         ASSERT_TRUE(h.waitOpen());
         EXPECT_FALSE(h.store->unsavedAtLastEnd());
-        ASSERT_TRUE(writeInt(h, "a", 1));
+        ASSERT_TRUE(h.writeInt("a", 1));
         EXPECT_FALSE(std::filesystem::exists(marker));
 
         files->full = true;
-        EXPECT_FALSE(writeInt(h, "a", 2));
+        EXPECT_FALSE(h.writeInt("a", 2));
         ASSERT_TRUE(std::filesystem::exists(marker));
         at1405 = *h.store->unsavedSinceMicros();
         EXPECT_EQ(test::readText(marker), std::to_string(at1405));
@@ -185,8 +177,8 @@ TEST(StoreGuard, ChangesLostAtTheEndAreToldAtTheNextStart)
 
         clock::advance(std::chrono::minutes(10));
         files->full = true;
-        EXPECT_FALSE(writeInt(h, "a", 3));
-        EXPECT_FALSE(writeInt(h, "a", 4));
+        EXPECT_FALSE(h.writeInt("a", 3));
+        EXPECT_FALSE(h.writeInt("a", 4));
         h.store->flush();
     }
     ASSERT_TRUE(std::filesystem::exists(marker));

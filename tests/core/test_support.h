@@ -192,6 +192,15 @@ struct StoreHarness {
     std::filesystem::path file() const { return folder / "preferences.json"; }
     void settle() { loop.settle(*store); }
 
+    // Sets `key` to `value` and waits for the write's answer: whether it reached the disk.
+    bool writeInt(const std::string &key, std::int64_t value)
+    {
+        std::optional<bool> result;
+        store->setInt(key, value, [&](bool ok) { result = ok; });
+        loop.runUntil([&] { return result.has_value(); });
+        return result.value_or(false);
+    }
+
     std::filesystem::path folder;
     TestLoop loop;
     LogSink log;

@@ -18,14 +18,6 @@ namespace win = qc::test::win;
 namespace {
 
 // Writes and waits for the completion.
-bool writeInt(StoreHarness &h, const std::string &key, std::int64_t value)
-{
-    std::optional<bool> result;
-    h.store->setInt(key, value, [&](bool ok) { result = ok; });
-    h.loop.runUntil([&] { return result.has_value(); });
-    return result.value_or(false);
-}
-
 bool writeFile(const std::filesystem::path &path, const std::string &bytes)
 {
     const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -114,7 +106,7 @@ TEST(WindowsStore, TheFolderPathIsMeasuredInUtf16Units)
 
         StoreHarness h(folder);
         ASSERT_TRUE(h.waitOpen());
-        EXPECT_EQ(writeInt(h, "x", 1), c.created);
+        EXPECT_EQ(h.writeInt("x", 1), c.created);
         EXPECT_EQ(win::exists(folder), c.created);
         if (c.created) {
             EXPECT_EQ(test::readText(folder / L"preferences.json"), R"({"qada_counter.x":1})");
