@@ -151,13 +151,7 @@ void PreferencesStore::setReadOnly(bool readOnly)
     }
     // What was shown may have been changed by the other writer meanwhile.
     if (!readOnly && (m_state == State::Open || m_state == State::Failed)) {
-        m_reopening = true;
-        setState(State::Opening);
-        {
-            std::lock_guard lock(m_mutex);
-            m_openRequested = true;
-        }
-        m_wake.notify_all();
+        readAgain();
         return;
     }
     for (const auto &listener : m_openStateListeners)

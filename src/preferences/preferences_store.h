@@ -361,6 +361,9 @@ private:
         Health health;
     };
 
+    // Reads the file again (first renaming it to `setAsideAs`, if given); the
+    // reload listeners run when it then opens.
+    void readAgain(std::optional<std::string> setAsideAs = std::nullopt);
     void startWorker();
     void workerLoop();
     OpenOutcome openOnWorker(const std::optional<std::string> &setAsideAs);

@@ -42,23 +42,17 @@ PreferencesStore::WriteOutcome PreferencesStore::writeOnWorker(const std::string
         return outcome;
     }
     auto &files = *m_options.files;
-    std::string error;
-    auto fail = [&](const std::filesystem::path *temporary) {
-        outcome.kind = files.lastFailure();
-        if (temporary)
-            files.remove(*temporary);
-        log("Error saving preferences to disk: " + error);
-        outcome.reason = error;
-        return outcome;
-    };
-
     if (!files.exists(folder)) {
-        if (pathLength(folder) > kMaxFolderPathLength) {
+        std::string error;
+        const bool tooLong = pathLength(folder) > kMaxFolderPathLength;
+        if (tooLong)
             error = "the folder path is longer than " + std::to_string(kMaxFolderPathLength) + " characters";
-            return fail(nullptr);
+        if (tooLong || !files.createDirectories(folder, error)) {
+            outcome.kind = files.lastFailure();
+            log("Error saving preferences to disk: " + error);
+            outcome.reason = error;
+            return outcome;
         }
-        if (!files.createDirectories(folder, error))
-            return fail(nullptr);
     }
 
     // A link is replaced at its target, in the target's folder, so it stays a link.

@@ -147,27 +147,27 @@ std::optional<std::string> PreferencesStore::startOver()
     const std::filesystem::path name = pathFromUtf8(m_options.fileName);
     const std::string keptAs =
         pathToUtf8(name.stem()) + ".unreadable-" + stamp + pathToUtf8(name.extension());
+    readAgain(keptAs);
+    return keptAs;
+}
+
+void PreferencesStore::readAgain(std::optional<std::string> setAsideAs)
+{
     m_reopening = true;
     setState(State::Opening);
     {
         std::lock_guard lock(m_mutex);
-        m_setAsideAs = keptAs;
+        if (setAsideAs)
+            m_setAsideAs = std::move(setAsideAs);
         m_openRequested = true;
     }
     m_wake.notify_all();
-    return keptAs;
 }
 
 void PreferencesStore::retry()
 {
     if (m_state == State::Failed) {
-        m_reopening = true;
-        setState(State::Opening);
-        {
-            std::lock_guard lock(m_mutex);
-            m_openRequested = true;
-        }
-        m_wake.notify_all();
+        readAgain();
         return;
     }
     if (acceptsChanges() && m_health.state == Health::State::WritesFailing)
