@@ -135,16 +135,41 @@ class Session:
         raise Failure(f"\"{name}\" stayed on screen")
 
     def wheel_until_shown(self, node, area, clicks=30):
-        """Turns the wheel over `area` until `node` lies inside it."""
-        ax, ay, aw, ah = extents(area)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(ax + aw // 2), str(ay + ah // 2)], check=True,
-                       timeout=10)
+        """Turns the wheel over `area` until `node` lies inside it. The pointer
+        follows the area, which may still be rising with its sheet."""
         for _ in range(clicks):
             if inside(extents(node), extents(area)):
                 return
+            ax, ay, aw, ah = extents(area)
+            point_at(ax + aw // 2, ay + ah // 2)
             subprocess.run(["xdotool", "click", "5"], check=True, timeout=10)
             time.sleep(0.1)
         raise Failure(f"{describe(node)} never came into {describe(area)} by wheel")
+
+    def wait_for_focus(self, name_prefix, what, timeout=5):
+        """The focused control once its name starts with `name_prefix` (the
+        focus may come back only once a closing dialog has gone)."""
+        deadline = time.time() + timeout
+        while True:
+            node = self.focused()
+            if (node.get_name() or "").startswith(name_prefix):
+                return node
+            check(time.time() < deadline, f"the focus went to {describe(node)} {what}")
+            time.sleep(0.05)
+
+
+def point_at(x, y):
+    """Puts the pointer at (x, y) and waits until it is there (xdotool's own
+    --sync waits for a motion, which never comes when it is there already)."""
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, timeout=10)
+    deadline = time.time() + 5
+    while True:
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                               timeout=10).stdout
+        if f"X={x}\n" in where and f"Y={y}\n" in where:
+            return
+        check(time.time() < deadline, f"the pointer did not move to {x}, {y}: {where}")
+        time.sleep(0.02)
 
 
 def counts_in(data):
@@ -209,10 +234,8 @@ def test_first_session_by_keyboard_and_screen_reader():
         press(use, s.window)
         s.wait_gone("Estimate details")
         s.button("Select Fajr, 731 left")
-        after_estimate = s.focused()
         # Back on the button that opened the calculator.
-        check((after_estimate.get_name() or "").startswith("Smart Calculator"),
-              f"the focus went to {describe(after_estimate)} after the estimate")
+        s.wait_for_focus("Smart Calculator", "after the estimate")
 
         # The questionnaire by keyboard alone.
         key("space")
