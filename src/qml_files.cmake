@@ -23,6 +23,8 @@ set(QADA_QML_FILES
   ui/InfoBox.qml
   ui/OutlinedButton.qml
   ui/OutlinedTextField.qml
+  ui/DialogButtons.qml
+  ui/NamedScrollBar.qml
   ui/Pill.qml
   ui/SnackbarHost.qml
   ui/StateLayer.qml

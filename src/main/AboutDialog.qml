@@ -38,7 +38,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         wrapMode: Text.Wrap
         background: null
         Accessible.role: Accessible.Heading
@@ -63,7 +63,7 @@ Dialog {
                 Layout.fillWidth: true
                 text: "Version " + Qt.application.version
                 color: Theme.onSurface
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
             }
 
             Label {
@@ -71,7 +71,7 @@ Dialog {
                 Layout.fillWidth: true
                 text: "Everything you record stays on this computer, in one file. Qada Counter sends nothing anywhere."
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
                 wrapMode: Text.Wrap
             }
 
@@ -81,7 +81,7 @@ Dialog {
                 visible: dialog.status.filePath.length > 0
                 text: "Data file: " + dialog.status.filePath
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 13
+                font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere
             }
 
@@ -91,7 +91,7 @@ Dialog {
                 visible: dialog._folderNotOpened
                 text: "The folder could not be opened here. Its path is " + dialog.status.folderPath
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 13
+                font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere
             }
 
@@ -100,17 +100,13 @@ Dialog {
                 Layout.fillWidth: true
                 text: "Licence: proprietary. \u00A9 Qada Counter Project, all rights reserved."
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 13
+                font.pixelSize: Theme.sp(13)
                 wrapMode: Text.Wrap
             }
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        padding: 16
-        spacing: 8
+    footer: DialogButtons {
 
         TextButton {
             objectName: "aboutOpenFolder"

@@ -3,5 +3,6 @@ import QtQuick.Controls
 
 // A tool tip over the item that holds it, shown as long as it exists.
 ToolTip {
+    font.pixelSize: Theme.sp(14)
     visible: true
 }

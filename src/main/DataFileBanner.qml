@@ -44,7 +44,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: banner.status.message
                 color: Theme.onSurface
-                font.pixelSize: 15
+                font.pixelSize: Theme.sp(15)
                 wrapMode: Text.Wrap
             }
         }
@@ -56,7 +56,7 @@ Rectangle {
             visible: banner.status.filePath.length > 0
             text: "File: " + banner.status.filePath
             color: Theme.onSurfaceVariant
-            font.pixelSize: 13
+            font.pixelSize: Theme.sp(13)
             wrapMode: Text.WrapAnywhere
         }
 
@@ -72,7 +72,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: "The folder could not be opened here. Its path is " + banner.status.folderPath
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 13
+                font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere
             }
 

@@ -32,7 +32,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         background: null
         Accessible.role: Accessible.Heading
         Accessible.name: dialog.title
@@ -58,7 +58,7 @@ Dialog {
             wrapMode: Text.WordWrap
             text: "Enter the number of days you want to set for all prayers."
             color: Theme.grey
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
         }
 
         OutlinedTextField {
@@ -74,11 +74,7 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        padding: 16
-        spacing: 8
+    footer: DialogButtons {
 
         TextButton {
             objectName: "manualEntryCancel"

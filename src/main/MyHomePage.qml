@@ -18,6 +18,13 @@ Rectangle {
 
     color: Theme.surface
 
+    // Every text's size follows the person's choice, from the first frame.
+    Binding {
+        target: Theme
+        property: "textScale"
+        value: page.appState.textSize / 100
+    }
+
     // The dialogs are not named in this file, so that their types load on
     // first use instead of before the first frame; after the first frame
     // they load in the background (_warmDialogs), so the first opening stays
@@ -82,6 +89,9 @@ Rectangle {
     // A new calculator each time: its service and form input end when it
     // closes. Only an accepted estimate reaches the counters. The keyboard
     // comes back to the button that opened the calculator.
+    // Whether a dialog covers the whole screen.
+    property bool _covered: false
+
     function _showQadaCalculator() {
         page._calculatorComponent = page._readyComponent(page._calculatorComponent, page._calculatorUrl)
         const dialog = page._calculatorComponent.createObject(page)
@@ -91,11 +101,16 @@ Rectangle {
                 Snackbar.showWithUndo("Qada estimate applied! Total: " + estimate.totalText + " prayers",
                                       () => page.appState.undo(), true)
         })
+        // The calculator covers the whole window: meanwhile the screen under
+        // it is hidden, so that a screen reader does not find it showing.
+        dialog.opened.connect(() => page._covered = true)
+        dialog.aboutToHide.connect(() => page._covered = false)
         dialog.closed.connect(() => {
             // Back to the button that opened it, however it closed. When the
             // screen itself is ending, the dialog ends with it.
             if (!smartCalculatorButton)
                 return
+            page._covered = false
             smartCalculatorButton.forceActiveFocus(Qt.OtherFocusReason)
             dialog.destroy()
         })
@@ -111,7 +126,11 @@ Rectangle {
 
     function _showAppMenu() {
         if (!page._appMenu) {
-            page._appMenu = page._readyComponent(null, Qt.resolvedUrl("AppMenu.qml")).createObject(page)
+            page._appMenu = page._readyComponent(null, Qt.resolvedUrl("AppMenu.qml")).createObject(page, {
+                textSizes: page.appState.textSizes,
+                textSize: Qt.binding(() => page.appState.textSize)
+            })
+            page._appMenu.textSizeChosen.connect(percent => page.appState.textSize = percent)
             page._appMenu.aboutRequested.connect(page._showAbout)
             page._appMenu.backUpRequested.connect(page._showBackUp)
             page._appMenu.restoreRequested.connect(page._showRestore)
@@ -276,6 +295,7 @@ Rectangle {
     Flickable {
         id: scroll
         objectName: "homeScroll"
+        visible: !page._covered
         anchors.fill: parent
         anchors.topMargin: header.height
         contentWidth: width
@@ -312,7 +332,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Remaining Prayers"
                 color: Theme.onSurface
-                font.pixelSize: 32
+                font.pixelSize: Theme.sp(32)
                 font.bold: true
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -327,7 +347,7 @@ Rectangle {
                          && service.revision >= 0 && service.getTotalAllTimePrayers() === "0"
                 text: "Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry."
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 15
+                font.pixelSize: Theme.sp(15)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
@@ -381,17 +401,20 @@ Rectangle {
                 visible: page.appState.dataFile.loading
                 text: "Loading your counts\u2026"
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 16
+                font.pixelSize: Theme.sp(16)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
 
             // Cards side by side with gaps of 16, wrapping onto further centred
             // rows. One card per prayer, placed by hand: a new width moves the
-            // cards, it never makes them again.
+            // cards, it never makes them again. Their size follows the text
+            // size, and a wide window draws them larger, so that a large
+            // screen is not left empty around a strip.
             Item {
                 id: cards
-                readonly property int cardWidth: 120
+                readonly property bool roomy: body.width >= 1400
+                readonly property int cardWidth: Math.round(Theme.sp(120) * (cards.roomy ? 1.4 : 1))
                 readonly property int gap: 16
                 readonly property int perRow: Math.max(1, Math.min(page.prayerNames.length,
                                                                    Math.floor((body.width - 32 + cards.gap)
@@ -414,6 +437,7 @@ Rectangle {
                         x: Math.round((cards.width - inRow * cards.cardWidth - (inRow - 1) * cards.gap) / 2)
                            + column * (cards.cardWidth + cards.gap)
                         y: row * (height + cards.gap)
+                        cardWidth: cards.cardWidth
                         prayerName: modelData
                         countText: page.appState.countTexts[index]
                         selectable: page.appState.markable[index]
@@ -429,6 +453,7 @@ Rectangle {
     // Declared after the content so that the content comes first by Tab.
     Item {
         id: header
+        visible: !page._covered
         width: page.width
         height: 64
 
@@ -436,7 +461,7 @@ Rectangle {
             objectName: "pageTitle"
             anchors.centerIn: parent
             text: page.title
-            font.pixelSize: 22
+            font.pixelSize: Theme.sp(22)
             color: Theme.onSurface
             // Without a title the bar holds nothing a screen reader could read.
             visible: text.length > 0
@@ -461,7 +486,9 @@ Rectangle {
 
 
     ThinScrollBar {
+        id: scrollBar
         flickable: scroll
+        visible: scrollBar.size < 1 && !page._covered
         anchors.top: scroll.top
         anchors.bottom: scroll.bottom
         anchors.right: scroll.right

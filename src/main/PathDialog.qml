@@ -70,7 +70,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         wrapMode: Text.Wrap
         background: null
         Accessible.role: Accessible.Heading
@@ -96,7 +96,7 @@ Dialog {
                 visible: dialog.explanation.length > 0 && dialog._question.length === 0
                 text: dialog.explanation
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
                 wrapMode: Text.Wrap
             }
 
@@ -132,7 +132,7 @@ Dialog {
                 visible: dialog._question.length > 0
                 text: dialog._question
                 color: Theme.onSurface
-                font.pixelSize: 15
+                font.pixelSize: Theme.sp(15)
                 wrapMode: Text.Wrap
             }
 
@@ -142,7 +142,7 @@ Dialog {
                 visible: dialog._said.length > 0
                 text: dialog._said
                 color: dialog._saidIsError ? Theme.error : Theme.onSurface
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
                 wrapMode: Text.WrapAnywhere
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
@@ -150,11 +150,7 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        padding: 16
-        spacing: 8
+    footer: DialogButtons {
 
         TextButton {
             id: cancelButton

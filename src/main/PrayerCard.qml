@@ -12,6 +12,10 @@ Column {
     required property bool selectable
     // Why no count can be changed now (empty when they can).
     property string blockedReason
+    // The card's width; everything on it is drawn in proportion (120 is the
+    // design's size, at which the count is 32 px high).
+    property int cardWidth: 120
+    readonly property real _k: card.cardWidth / 120
 
     signal selected()
     // The corner button: the count is to be set by hand.
@@ -23,8 +27,8 @@ Column {
     // The card as a plain rectangle (the surface card's look without its
     // control type, which would load the controls module before the first frame).
     Rectangle {
-        width: 120
-        height: 100
+        width: card.cardWidth
+        height: Math.round(100 * card._k)
         radius: 12
         color: Theme.surfaceContainerHigh
 
@@ -44,7 +48,7 @@ Column {
                 Accessible.ignored: true
                 text: card.prayerName
                 color: Theme.onSurface
-                font.pixelSize: 14
+                font.pixelSize: Math.round(14 * card._k)
                 font.bold: true
             }
 
@@ -55,12 +59,12 @@ Column {
                 // size and wraps onto a second line: even 19 digits stay readable.
                 readonly property bool overLong: largeCount.advanceWidth > count.width
                 width: parent.width
-                height: 40
+                height: Math.round(40 * card._k)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: card.countText
                 color: Theme.primary
-                font.pixelSize: count.overLong ? 14 : 32
+                font.pixelSize: Math.round((count.overLong ? 14 : 32) * card._k)
                 font.bold: true
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 2
@@ -69,7 +73,7 @@ Column {
 
                 TextMetrics {
                     id: largeCount
-                    font.pixelSize: 32
+                    font.pixelSize: Math.round(32 * card._k)
                     font.bold: true
                     font.family: count.font.family
                     text: card.countText
@@ -106,7 +110,7 @@ Column {
         id: button
         objectName: "select_" + card.prayerName
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 120
+        width: card.cardWidth
         text: card.selectable ? "Select" : "Done"
         enabled: card.selectable && card.blockedReason.length === 0
         fill: Theme.primaryContainer

@@ -46,7 +46,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         wrapMode: Text.WordWrap
         background: null
         Accessible.role: Accessible.Heading
@@ -68,7 +68,7 @@ Dialog {
             wrapMode: Text.WordWrap
             text: "Enter the number of " + dialog.prayerName + " prayers you still have to make up."
             color: Theme.grey
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
         }
 
         OutlinedTextField {
@@ -83,11 +83,7 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        padding: 16
-        spacing: 8
+    footer: DialogButtons {
 
         TextButton {
             objectName: "prayerCountCancel"

@@ -53,7 +53,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         wrapMode: Text.Wrap
         background: null
         Accessible.role: Accessible.Heading
@@ -82,7 +82,7 @@ Dialog {
             Layout.fillWidth: true
             text: dialog.status ? dialog.status.unsavedQuestion : ""
             color: Theme.onSurfaceVariant
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap
         }
 
@@ -103,7 +103,7 @@ Dialog {
             visible: dialog._copyResult.length > 0
             text: dialog._copyResult
             color: dialog._copySaved ? Theme.onSurface : Theme.error
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             wrapMode: Text.WrapAnywhere
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text

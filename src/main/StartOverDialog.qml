@@ -34,7 +34,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         background: null
         Accessible.role: Accessible.Heading
         Accessible.name: dialog.title
@@ -50,16 +50,12 @@ Dialog {
                   + "deleted: it stays in the same folder, renamed to "
                   + dialog.fileName.replace(/\.json$/, "") + ".unreadable-<date>-<time>.json."
             color: Theme.onSurfaceVariant
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        padding: 16
-        spacing: 8
+    footer: DialogButtons {
 
         TextButton {
             objectName: "startOverCancel"

@@ -198,6 +198,29 @@ std::optional<qc::Placement> MyAppState::windowPlacement() const
     return text ? qc::parsePlacement(*text) : std::nullopt;
 }
 
+namespace {
+constexpr const char *kTextSizeKey = "text_size";
+}
+
+int MyAppState::textSize() const
+{
+    if (m_unstoredTextSize)
+        return *m_unstoredTextSize;
+    const auto stored = m_store->getInt(kTextSizeKey);
+    return stored && textSizes().contains(*stored) ? static_cast<int>(*stored) : 100;
+}
+
+void MyAppState::setTextSize(int percent)
+{
+    if (!textSizes().contains(percent) || percent == textSize())
+        return;
+    if (m_store->acceptsChanges())
+        m_store->setInt(kTextSizeKey, percent);
+    else
+        m_unstoredTextSize = percent;
+    emit changed();
+}
+
 QString MyAppState::suggestedBackupPath() const
 {
     return m_dataFile->suggestedCopyPath();

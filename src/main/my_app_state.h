@@ -35,6 +35,10 @@ class MyAppState : public QObject {
     Q_PROPERTY(DataFileStatus *dataFile READ dataFile CONSTANT)
     // Whether the latest press, manual entry or applied estimate can be undone.
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
+    // The person's text size in percent of the design's (100, 115, 130 or
+    // 150), kept in the data file; read again when the file is.
+    Q_PROPERTY(int textSize READ textSize WRITE setTextSize NOTIFY changed)
+    Q_PROPERTY(QList<int> textSizes READ textSizes CONSTANT)
 
 public:
     explicit MyAppState(QObject *parent = nullptr);
@@ -71,6 +75,11 @@ public:
     Q_INVOKABLE void rememberWindowPlacement(int x, int y, int width, int height, bool maximized);
     // What was kept, if anything readable.
     std::optional<qc::Placement> windowPlacement() const;
+
+    int textSize() const;
+    // Sizes other than the four offered are refused.
+    void setTextSize(int percent);
+    static QList<int> textSizes() { return {100, 115, 130, 150}; }
 
     // Back up, restore and export, as the application menu offers them.
     // Where a backup is proposed (the documents folder, dated), and the
@@ -117,4 +126,7 @@ private:
     QString m_runPrayer;
     qc::Instant m_runLastPress{};
     std::shared_ptr<qc::BackupCheck> m_checkedBackup;
+    // A size chosen while the file takes no changes (read-only): it holds for
+    // this session.
+    std::optional<int> m_unstoredTextSize;
 };

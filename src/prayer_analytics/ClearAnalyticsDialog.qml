@@ -33,7 +33,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         color: Theme.onSurface
-        font.pixelSize: 24
+        font.pixelSize: Theme.sp(24)
         background: null
         Accessible.role: Accessible.Heading
         Accessible.name: dialog.title
@@ -47,16 +47,12 @@ Dialog {
             width: parent.width
             text: "Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows."
             color: Theme.onSurfaceVariant
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        padding: 16
-        spacing: 8
+    footer: DialogButtons {
 
         TextButton {
             objectName: "clearAnalyticsCancel"

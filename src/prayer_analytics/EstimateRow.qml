@@ -28,7 +28,7 @@ RowLayout {
         objectName: "label"
         text: row.label + ":"
         color: Theme.onSurfaceVariant
-        font.pixelSize: 14
+        font.pixelSize: Theme.sp(14)
         elide: Text.ElideRight
         Layout.fillWidth: true
         Accessible.ignored: true
@@ -38,7 +38,7 @@ RowLayout {
         objectName: "duration"
         text: row.duration
         color: Theme.onSurface
-        font.pixelSize: 14
+        font.pixelSize: Theme.sp(14)
         font.bold: true
         Accessible.ignored: true
     }

@@ -83,7 +83,7 @@ SurfaceCard {
                 Label {
                     text: "Current Progress"
                     color: Theme.onSurface
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.sp(16)
                     font.weight: Font.Medium
                     Layout.fillWidth: true
                 }

@@ -33,7 +33,7 @@ Rectangle {
         Text {
             text: card.label
             color: card.tone
-            font.pixelSize: 12
+            font.pixelSize: Theme.sp(12)
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -45,7 +45,7 @@ Rectangle {
             objectName: "daily"
             text: card.dailyText
             color: Theme.onSurface
-            font.pixelSize: 18
+            font.pixelSize: Theme.sp(18)
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
@@ -58,7 +58,7 @@ Rectangle {
             objectName: "weekly"
             text: card.weeklyText
             color: Theme.onSurfaceVariant
-            font.pixelSize: 12
+            font.pixelSize: Theme.sp(12)
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8

@@ -67,7 +67,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.title
             color: Theme.onSurface
-            font.pixelSize: 22
+            font.pixelSize: Theme.sp(22)
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
         }
@@ -147,6 +147,14 @@ Dialog {
         focus: true
         Accessible.role: Accessible.Pane
         Accessible.name: dialog.title
+        // Placed as the style places its own.
+        ScrollBar.vertical: NamedScrollBar {
+            parent: scroll
+            x: scroll.mirrored ? 0 : scroll.width - width
+            y: scroll.topPadding
+            height: scroll.availableHeight
+            active: scroll.ScrollBar.horizontal.active
+        }
 
         Keys.onPressed: event => {
             const page = scroll.height - 48

@@ -64,7 +64,7 @@ SurfaceCard {
                 objectName: "monthlyHeading"
                 text: "Prayer Analytics"
                 color: Theme.onSurface
-                font.pixelSize: 18
+                font.pixelSize: Theme.sp(18)
                 font.bold: true
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -116,7 +116,7 @@ SurfaceCard {
             objectName: "monthTitle"
             text: monthStats.title
             color: Theme.primary
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
         }
 
@@ -149,7 +149,7 @@ SurfaceCard {
         Label {
             text: "Individual Prayer Stats"
             color: Theme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             font.bold: true
             Accessible.role: Accessible.Heading
         }

@@ -29,7 +29,7 @@ RowLayout {
     Text {
         text: row.prayerName
         color: Theme.onSurface
-        font.pixelSize: 14
+        font.pixelSize: Theme.sp(14)
         font.weight: Font.Medium
         elide: Text.ElideRight
         Layout.fillWidth: true

@@ -16,14 +16,14 @@ RowLayout {
     Icon {
         name: heading.iconName
         color: Theme.primary
-        size: Math.round(heading.fontSize * 1.35)
+        size: Math.round(Theme.sp(heading.fontSize) * 1.35)
         Layout.alignment: Qt.AlignVCenter
     }
 
     Text {
         text: heading.text
         color: Theme.onSurface
-        font.pixelSize: heading.fontSize
+        font.pixelSize: Theme.sp(heading.fontSize)
         font.bold: true
         wrapMode: Text.Wrap
         maximumLineCount: heading.maximumLineCount

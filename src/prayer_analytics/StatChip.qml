@@ -38,7 +38,7 @@ Rectangle {
             objectName: "value"
             text: chip.value
             color: Theme.onSurface
-            font.pixelSize: 18
+            font.pixelSize: Theme.sp(18)
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             // Very long counts shrink to the chip's width.
@@ -51,7 +51,7 @@ Rectangle {
         Text {
             text: chip.label
             color: Theme.onSurfaceVariant
-            font.pixelSize: 12
+            font.pixelSize: Theme.sp(12)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             Layout.fillWidth: true

@@ -43,7 +43,7 @@ Rectangle {
                 objectName: "label"
                 text: card.label
                 color: card.tone
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
                 font.bold: true
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -55,7 +55,7 @@ Rectangle {
             objectName: "pace"
             text: card.paceText
             color: Theme.onSurface
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.ignored: true

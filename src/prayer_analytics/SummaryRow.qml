@@ -17,7 +17,7 @@ RowLayout {
     Text {
         text: row.label
         color: Theme.onSurfaceVariant
-        font.pixelSize: 14
+        font.pixelSize: Theme.sp(14)
         elide: Text.ElideRight
         Layout.fillWidth: true
         Accessible.ignored: true
@@ -27,7 +27,7 @@ RowLayout {
         objectName: "value"
         text: row.value
         color: Theme.primary
-        font.pixelSize: 14
+        font.pixelSize: Theme.sp(14)
         font.bold: true
         Accessible.ignored: true
     }

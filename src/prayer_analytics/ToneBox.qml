@@ -42,7 +42,7 @@ Rectangle {
         Text {
             text: box.text
             color: box.tone
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             font.bold: box.bold
             wrapMode: Text.Wrap
             textFormat: Text.PlainText

@@ -19,6 +19,8 @@ Popup {
     // Wide windows get a centred sheet instead of a full-width one.
     property real maximumWidth: 640
     property real dragAreaHeight: sheet.topPadding + 56
+    // What a screen reader calls the sheet.
+    property string accessibleName
 
     readonly property real fraction: sheet._fraction
     readonly property real sheetHeight: Math.round(sheet._fraction * sheet._hostHeight)
@@ -55,6 +57,13 @@ Popup {
     bottomPadding: 0
     leftPadding: 0
     rightPadding: 0
+
+    // A screen reader meets the popup's own item: it carries the name.
+    Binding {
+        target: sheet.contentItem ? sheet.contentItem.parent : null
+        property: "Accessible.name"
+        value: sheet.accessibleName
+    }
 
     onAboutToShow: sheet._fraction = sheet._clampFraction(sheet.initialFraction)
 

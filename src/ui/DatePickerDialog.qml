@@ -167,7 +167,7 @@ Dialog {
         Text {
             text: picker.headerText
             color: Theme.onSurfaceVariant
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             font.weight: Font.Medium
         }
 
@@ -175,7 +175,7 @@ Dialog {
             objectName: "datePickerHeadline"
             text: CalendarMath.formatHeadline(picker.selectedDate)
             color: Theme.onSurface
-            font.pixelSize: 32
+            font.pixelSize: Theme.sp(32)
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("Selected date: %1").arg(CalendarMath.formatLong(picker.selectedDate))
         }
@@ -228,7 +228,7 @@ Dialog {
                         anchors.verticalCenter: parent.verticalCenter
                         text: titleButton.text
                         color: Theme.onSurfaceVariant
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.sp(14)
                         font.weight: Font.Medium
                     }
                     Icon {

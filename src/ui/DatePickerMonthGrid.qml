@@ -66,7 +66,7 @@ Column {
                 height: grid.cellSize
                 text: modelData
                 color: Theme.onSurface
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 Accessible.ignored: true
@@ -117,7 +117,7 @@ Column {
 
                 contentItem: Text {
                     text: dayButton.text
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sp(14)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: dayButton.isSelected ? Theme.onPrimary

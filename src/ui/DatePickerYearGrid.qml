@@ -36,7 +36,7 @@ GridView {
     cellHeight: 52
     boundsBehavior: Flickable.StopAtBounds
     model: Math.max(0, years.lastYear - years.firstYear + 1)
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: NamedScrollBar {}
 
     // Handled here so the view's own key handling (which only moves an
     // invisible current index) does not run.
@@ -71,7 +71,7 @@ GridView {
 
         contentItem: Text {
             text: yearButton.text
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: yearButton.isSelected ? Theme.onPrimary : Theme.onSurfaceVariant

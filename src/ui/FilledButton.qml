@@ -134,7 +134,7 @@ Item {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
                 font.weight: Font.Medium
                 color: button.enabled ? button.onFill : Theme.tint(Theme.onSurface, 0.38)
             }

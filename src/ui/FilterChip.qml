@@ -14,7 +14,7 @@ AbstractButton {
     implicitWidth: chip.implicitContentWidth + chip.leftPadding + chip.rightPadding
     leftPadding: chip.checked ? 8 : 16
     rightPadding: 16
-    font.pixelSize: 14
+    font.pixelSize: Theme.sp(14)
     font.weight: Font.Medium
     font.capitalization: Font.MixedCase
 

@@ -34,7 +34,7 @@ Rectangle {
 
         Icon {
             name: box.iconName
-            size: Math.round(box.fontSize * 1.45)
+            size: Math.round(Theme.sp(box.fontSize) * 1.45)
             color: box.tone
             visible: box.iconName.length > 0
             Layout.alignment: Qt.AlignTop
@@ -43,7 +43,7 @@ Rectangle {
         Text {
             text: box.text
             color: Theme.onSurface
-            font.pixelSize: box.fontSize
+            font.pixelSize: Theme.sp(box.fontSize)
             font.italic: box.italic
             wrapMode: Text.Wrap
             textFormat: Text.PlainText

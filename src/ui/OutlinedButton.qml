@@ -14,7 +14,7 @@ AbstractButton {
     rightPadding: 24
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    font.pixelSize: 14
+    font.pixelSize: Theme.sp(14)
     font.weight: Font.Medium
     font.capitalization: Font.MixedCase
 

@@ -59,7 +59,7 @@ Column {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             selectByMouse: true
             inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : field.inputMethodHints
             validator: field.digitsOnly ? digits : null
@@ -94,7 +94,7 @@ Column {
                 x: 4
                 text: field.label
                 color: input.activeFocus ? Theme.primary : Theme.onSurfaceVariant
-                font.pixelSize: parent.floating ? 12 : 16
+                font.pixelSize: Theme.sp(parent.floating ? 12 : 16)
             }
 
             Behavior on y { NumberAnimation { duration: 120 } }
@@ -108,6 +108,6 @@ Column {
         wrapMode: Text.WordWrap
         text: field.supportingText
         color: Theme.onSurfaceVariant
-        font.pixelSize: 12
+        font.pixelSize: Theme.sp(12)
     }
 }

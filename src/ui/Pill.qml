@@ -14,8 +14,8 @@ Rectangle {
     implicitHeight: Math.ceil(label.implicitHeight) + 2 * pill._vPadding
     radius: pill.height / 2
 
-    readonly property real _hPadding: Math.round(pill.fontSize * 0.85)
-    readonly property real _vPadding: Math.round(pill.fontSize / 3)
+    readonly property real _hPadding: Math.round(Theme.sp(pill.fontSize) * 0.85)
+    readonly property real _vPadding: Math.round(Theme.sp(pill.fontSize) / 3)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: pill.text
@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         text: pill.text
         color: pill.textColor
-        font.pixelSize: pill.fontSize
+        font.pixelSize: Theme.sp(pill.fontSize)
         font.bold: pill.bold
         textFormat: Text.PlainText
         Accessible.ignored: true

@@ -74,7 +74,7 @@ Popup {
             Layout.fillWidth: true
             text: host._text
             color: host._success ? Theme.onSuccessContainer : Theme.inverseOnSurface
-            font.pixelSize: 14
+            font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
@@ -132,6 +132,19 @@ Popup {
         TapHandler {
             onTapped: host.close()
         }
+    }
+
+    // A screen reader meets the popup's own item: a notification named by
+    // the message, not an unnamed dialog around it.
+    Binding {
+        target: host.contentItem ? host.contentItem.parent : null
+        property: "Accessible.role"
+        value: Accessible.Notification
+    }
+    Binding {
+        target: host.contentItem ? host.contentItem.parent : null
+        property: "Accessible.name"
+        value: host.text
     }
 
     enter: Transition {

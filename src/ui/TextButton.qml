@@ -15,7 +15,7 @@ AbstractButton {
     leftPadding: 12
     rightPadding: 12
     focusPolicy: Qt.StrongFocus
-    font.pixelSize: 14
+    font.pixelSize: Theme.sp(14)
     font.weight: Font.Medium
     font.capitalization: Font.MixedCase
 

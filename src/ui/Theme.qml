@@ -71,6 +71,13 @@ QtObject {
     // Dims the window behind modal dialogs and sheets.
     readonly property color scrim: "#66000000"
 
+    // The person's text size, a factor on every text's size (1, 1.15, 1.3 or
+    // 1.5); sp() is a size of the design at that factor, in whole pixels.
+    property real textScale: 1
+    function sp(px) {
+        return Math.round(px * theme.textScale)
+    }
+
     // Family for Text items that show Material Icons ligatures; the font file
     // ships in the module's resources.
     readonly property string iconFont: IconFont.family

@@ -91,4 +91,69 @@ QadaTestCase {
         tryVerify(() => !about.visible, 5000, "Escape closes About")
         verify(find(page, "appMenuButton").activeFocus, "the keyboard is back on the menu button")
     }
+
+    // The text size: chosen by keyboard in the menu, applied at once to every
+    // text, kept in the data file and used by the next window.
+    function test_text_size_applies_at_once_and_is_kept() {
+        const page = makePage()
+        compare(Theme.textScale, 1)
+        const count = find(page, "count_Isha")
+        compare(count.font.pixelSize, 32)
+        const menu = page._showAppMenu()
+        tryVerify(() => menu.opened, 5000, "the menu opens")
+        let sizes = null
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).text === "Text size") {
+                menu.itemAt(i).forceActiveFocus()
+                keyClick(Qt.Key_Right)
+                sizes = menu.itemAt(i).subMenu
+            }
+        }
+        verify(sizes, "the menu offers the text size")
+        tryVerify(() => sizes.opened, 5000, "Right opens the text sizes")
+        const names = []
+        for (let i = 0; i < sizes.count; ++i)
+            names.push(sizes.itemAt(i).text + (sizes.itemAt(i).checked ? " (chosen)" : ""))
+        compare(names, ["100\u00A0% (chosen)", "115\u00A0%", "130\u00A0%", "150\u00A0%"])
+        // Down to 130 %, and Return.
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(sizes.currentIndex, 2)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !menu.visible, 5000, "choosing closes the menu")
+        compare(Theme.textScale, 1.3)
+        compare(count.font.pixelSize, 42)
+        compare(page.appState.textSize, 130)
+        testSupport.flushStore()
+        verify(testSupport.storeFileText().indexOf('"qada_counter.text_size":130') >= 0, testSupport.storeFileText())
+        // The next time the menu opens, 130 % is the one marked.
+        const again = page._showAppMenu()
+        tryVerify(() => again.opened, 5000, "the menu opens again")
+        const marked = []
+        for (let i = 0; i < sizes.count; ++i)
+            marked.push(sizes.itemAt(i).checked)
+        compare(marked, [false, false, true, false])
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !again.visible, 5000, "Escape closes it")
+    }
+
+    // A size the file holds that is not one of the four is read as 100 %;
+    // one of the four is used by a window made from the file.
+    function test_text_size_read_from_the_file_data() {
+        return [
+            { tag: "150", stored: "150", expected: 150 },
+            { tag: "not offered", stored: "120", expected: 100 },
+            { tag: "not a number", stored: '"large"', expected: 100 },
+        ]
+    }
+
+    function test_text_size_read_from_the_file(data) {
+        testSupport.freshStore('{"qada_counter.text_size":' + data.stored + '}')
+        const page = createTemporaryObject(pageComponent, testCase)
+        testSupport.flushStore()
+        compare(page.appState.textSize, data.expected)
+        page.appState.textSize = 117
+        compare(page.appState.textSize, data.expected, "a size not offered is refused")
+    }
 }

@@ -445,7 +445,10 @@ QadaTestCase {
         const dialog = openDialog()
         const sheet = openSheet(dialog, testSupport.makeEstimate(
             '{"Fajr":365,"Dhuhr":300,"Asr":1,"Maghrib":0,"Isha":2}', 5, "quick_start", "{}"))
-        compare(find(sheet, "sheetContent").Accessible.name, "Your Qada Estimate")
+        // The popup's own item, which a screen reader meets, is named; its
+        // content adds no second, nested dialog.
+        compare(sheet.contentItem.parent.Accessible.name, "Your Qada Estimate")
+        compare(find(sheet, "sheetContent").Accessible.role, Accessible.NoRole)
         const row = find(sheet, "prayerRow_Fajr")
         compare(row.Accessible.name, "Fajr: 365 prayers")
         verify(find(sheet, "badgeLetter_Fajr").Accessible.ignored)

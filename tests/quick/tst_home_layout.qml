@@ -34,9 +34,13 @@ QadaTestCase {
         analytics_daily_totals: "2025-12-14:1,2025-12-06:10,2025-11-20:7"
     })
 
-    function makeWindow(size, entries) {
+    // `textSize`: the person's text size in percent, as the data file keeps it.
+    function makeWindow(size, entries, textSize) {
         testSupport.setNow(2025, 12, 14, 10, 0)
-        testSupport.freshStore(typeof entries === "string" ? entries : storeText(entries || {}))
+        let text = typeof entries === "string" ? entries : storeText(entries || {})
+        if (textSize)
+            text = text.replace("{", '{"qada_counter.text_size":' + textSize + (text === "{}" ? "" : ","))
+        testSupport.freshStore(text)
         const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
         verify(window)
         testSupport.flushStore()
@@ -61,12 +65,16 @@ QadaTestCase {
         verify(problems.length === 0, "\n" + problems.join("\n"))
     }
 
+    // Each window size with the design's text size and with the largest
+    // text size a person can choose.
     function sizes() {
-        return [
-            { tag: "minimum 420x480", size: [420, 480] },
-            { tag: "default 1000x760", size: [1000, 760] },
-            { tag: "large 1920x1080", size: [1920, 1080] },
-        ]
+        const rows = []
+        for (const size of [[420, 480], [1000, 760], [1920, 1080]]) {
+            const name = (size[0] === 420 ? "minimum " : size[0] === 1000 ? "default " : "large ") + size.join("x")
+            rows.push({ tag: name, size: size, textSize: 100 })
+            rows.push({ tag: name + " text 150%", size: size, textSize: 150 })
+        }
+        return rows
     }
 
     // The smallest window is the window's own minimum.
@@ -78,8 +86,34 @@ QadaTestCase {
     function test_home_data() { return sizes() }
 
     function test_home(data) {
-        const window = makeWindow(data.size, testCase.withData)
+        const window = makeWindow(data.size, testCase.withData, data.textSize)
+        compare(Theme.textScale, data.textSize / 100)
         expectWellLaidOut(window.contentItem, window, 14)
+    }
+
+    function test_home_with_a_message_data() { return sizes() }
+
+    // The message a press brings lies over nothing: with the home screen
+    // scrolled to its end, the last card's buttons are above the message.
+    function test_home_with_a_message(data) {
+        const window = makeWindow(data.size, testCase.withData, data.textSize)
+        const select = find(window, "select_Isha")
+        select.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        const root = window.contentItem.parent
+        const message = find(root, "snackbarText")
+        tryCompare(message, "text", "Isha marked done")
+        tryCompare(find(root, "snackbarUndo"), "visible", true)
+        const bubble = message.parent.parent
+        tryCompare(bubble, "opacity", 1)
+        const scroll = find(window, "homeScroll")
+        scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+        waitForFrame(window.contentItem, "after scrolling the home screen to its end")
+        const buttonBottom = select.mapToItem(null, 0, select.height).y
+        const messageTop = bubble.mapToItem(null, 0, 0).y
+        verify(buttonBottom <= messageTop, "the last button ends at " + buttonBottom + ", the message starts at "
+               + messageTop)
+        expectWellLaidOut(root, window, 15)
     }
 
     function test_home_with_huge_counts_data() { return sizes() }
@@ -88,22 +122,22 @@ QadaTestCase {
     function test_home_with_huge_counts(data) {
         // 64-bit counts are beyond what a JavaScript number holds exactly.
         const window = makeWindow(data.size, '{"qada_counter.prayer_Fajr":9223372036854775807,'
-                                  + '"qada_counter.prayer_Isha":1234567890123456789,"qada_counter.prayer_Asr":1234}')
+                                  + '"qada_counter.prayer_Isha":1234567890123456789,"qada_counter.prayer_Asr":1234}', data.textSize)
         expectWellLaidOut(window.contentItem, window, 14)
         for (const name of ["Fajr", "Isha"]) {
             const count = find(window, "count_" + name)
-            verify(count.font.pixelSize >= 14, name + " at " + count.font.pixelSize + " px")
+            verify(count.font.pixelSize >= Theme.sp(14), name + " at " + count.font.pixelSize + " px")
             verify(!count.truncated, name + " cut")
             verify(count.lineCount <= 2, name + " on " + count.lineCount + " lines")
             verify(count.contentHeight <= count.height + 1, name + " taller than its place")
         }
-        compare(find(window, "count_Asr").font.pixelSize, 32)
+        compare(find(window, "count_Asr").font.pixelSize, Theme.sp(32))
     }
 
     function test_manual_entry_data() { return sizes() }
 
     function test_manual_entry(data) {
-        const window = makeWindow(data.size)
+        const window = makeWindow(data.size, {}, data.textSize)
         mouseClick(find(window, "manualEntryButton"))
         const dialog = find(window, "manualEntryDialog")
         tryCompare(dialog, "opened", true)
@@ -122,14 +156,15 @@ QadaTestCase {
     function test_statistics_data() {
         const rows = []
         for (const size of sizes()) {
-            rows.push({ tag: size.tag + " without data", size: size.size, entries: {} })
-            rows.push({ tag: size.tag + " with data", size: size.size, entries: testCase.withData })
+            rows.push({ tag: size.tag + " without data", size: size.size, textSize: size.textSize, entries: {} })
+            rows.push({ tag: size.tag + " with data", size: size.size, textSize: size.textSize,
+                        entries: testCase.withData })
         }
         return rows
     }
 
     function test_statistics(data) {
-        const window = makeWindow(data.size, data.entries)
+        const window = makeWindow(data.size, data.entries, data.textSize)
         const dialog = openStatistics(window)
         expectWellLaidOut(dialog.contentItem.parent, window, 40)
         // Label and value of a row stay close enough to read as one line.
@@ -141,7 +176,7 @@ QadaTestCase {
     function test_clear_confirmation_data() { return sizes() }
 
     function test_clear_confirmation(data) {
-        const window = makeWindow(data.size, testCase.withData)
+        const window = makeWindow(data.size, testCase.withData, data.textSize)
         const dialog = openStatistics(window)
         const clearButton = find(dialog.contentItem, "clearAnalyticsButton")
         clearButton.forceActiveFocus()

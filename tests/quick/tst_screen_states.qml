@@ -67,14 +67,15 @@ QadaTestCase {
         return JSON.stringify(prefixed)
     }
 
-    function makeWindow(size, entries) {
+    function makeWindow(size, entries, textSize) {
         testSupport.setNow(2025, 12, 14, 10, 0)
-        testSupport.freshStore(storeText(entries))
+        testSupport.freshStore(storeText(Object.assign({ text_size: textSize }, entries)))
         const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
         verify(window)
         testSupport.flushStore()
         waitForFrame(window.contentItem, "of window.contentItem in makeWindow()")
         compare([window.width, window.height], size)
+        compare(Theme.textScale, textSize / 100)
         return window
     }
 
@@ -199,26 +200,33 @@ QadaTestCase {
     // the statistics and the clearing confirmation their contrast in
     // tst_contrast. One test function per size, so that the sizes can run
     // side by side.
-    function statesAt(sizeTag) {
+    function statesAt(sizeTag, textSize) {
         const size = testCase.sizes.find(s => s.tag === sizeTag).size
         return testCase.calculatorStates.concat(testCase.dialogStates).map(s => {
             const calculator = testCase.calculatorStates.indexOf(s) >= 0
-            return { tag: s.state, state: s.state, size: size, least: s.least,
+            return { tag: s.state, state: s.state, size: size, textSize: textSize, least: s.least,
                      layout: calculator, contrast: calculator || s.state === "manual entry" || s.state === "prayer count" }
         })
     }
 
-    function test_minimum_size_data() { return statesAt("minimum") }
+    function test_minimum_size_data() { return statesAt("minimum", 100) }
     function test_minimum_size(data) { checkState(data) }
-    function test_default_size_data() { return statesAt("default") }
+    function test_default_size_data() { return statesAt("default", 100) }
     function test_default_size(data) { checkState(data) }
-    function test_large_size_data() { return statesAt("large") }
+    function test_large_size_data() { return statesAt("large", 100) }
     function test_large_size(data) { checkState(data) }
+    // The largest text size a person can choose.
+    function test_minimum_size_large_text_data() { return statesAt("minimum", 150) }
+    function test_minimum_size_large_text(data) { checkState(data) }
+    function test_default_size_large_text_data() { return statesAt("default", 150) }
+    function test_default_size_large_text(data) { checkState(data) }
+    function test_large_size_large_text_data() { return statesAt("large", 150) }
+    function test_large_size_large_text(data) { checkState(data) }
 
     // One window per state and size: what is drawn, whether it can be read,
     // then where Tab goes (last, as it moves the focus and scrolls).
     function checkState(data) {
-        const window = makeWindow(data.size, entriesFor(data.state))
+        const window = makeWindow(data.size, entriesFor(data.state), data.textSize)
         const popup = bringUp(data.state, window)
         const root = popup.contentItem.parent
         if (data.layout)

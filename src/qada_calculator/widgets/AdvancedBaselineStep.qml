@@ -37,7 +37,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "From when to when were you inconsistent with prayers?"
         color: Theme.onSurface
-        font.pixelSize: 16
+        font.pixelSize: Theme.sp(16)
         wrapMode: Text.WordWrap
     }
 
@@ -88,11 +88,13 @@ ColumnLayout {
             spacing: 6
 
             Label {
+                font.pixelSize: Theme.sp(14)
                 text: "Period Summary:"
                 color: Theme.onSurface
                 font.bold: true
             }
             Label {
+                font.pixelSize: Theme.sp(14)
                 objectName: "durationLine"
                 width: parent.width
                 wrapMode: Text.WordWrap
@@ -100,6 +102,7 @@ ColumnLayout {
                 text: "• Duration: " + step._summary.daysText + " days (" + step._summary.yearsText + " years)"
             }
             Label {
+                font.pixelSize: Theme.sp(14)
                 objectName: "potentialLine"
                 width: parent.width
                 wrapMode: Text.WordWrap

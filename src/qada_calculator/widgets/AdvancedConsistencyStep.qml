@@ -18,7 +18,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "On average per week, how many times did you still pray each prayer?"
         color: Theme.onSurface
-        font.pixelSize: 16
+        font.pixelSize: Theme.sp(16)
         wrapMode: Text.WordWrap
     }
 
@@ -26,7 +26,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "(0 = never, 7 = every day)"
         color: Theme.onSurfaceVariant
-        font.pixelSize: 13
+        font.pixelSize: Theme.sp(13)
         font.italic: true
     }
 
@@ -43,12 +43,14 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    font.pixelSize: Theme.sp(14)
                     Layout.fillWidth: true
                     text: row.modelData
                     color: Theme.onSurface
                     font.bold: true
                 }
                 Label {
+                    font.pixelSize: Theme.sp(14)
                     objectName: "weeklyLabel_" + row.modelData
                     text: Math.round(step.weekly[row.index]) + "/7 days per week"
                     color: Theme.onSurfaceVariant

@@ -178,7 +178,7 @@ Item {
                             Layout.fillWidth: true
                             text: "Advanced Estimator"
                             color: Theme.secondary
-                            font.pixelSize: 24
+                            font.pixelSize: Theme.sp(24)
                             font.bold: true
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
@@ -190,7 +190,7 @@ Item {
                         Layout.fillWidth: true
                         text: "Detailed 4-step calculation for accurate estimates"
                         color: Theme.tint(Theme.onSurface, 0.7)
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.sp(14)
                         wrapMode: Text.WordWrap
                     }
 
@@ -233,7 +233,7 @@ Item {
                         text: "Step " + (widget._currentStep + 1) + " of " + widget._stepTitles.length + ": "
                               + widget._stepTitles[widget._currentStep]
                         color: Theme.onSurface
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.sp(16)
                         font.bold: true
                         wrapMode: Text.WordWrap
                         Accessible.role: Accessible.Heading

@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "Did you usually attend Jumu'ah (Friday prayers) during this period?"
         color: Theme.onSurface
-        font.pixelSize: 16
+        font.pixelSize: Theme.sp(16)
         wrapMode: Text.WordWrap
     }
 
@@ -33,6 +33,7 @@ ColumnLayout {
 
         RadioButton {
             id: option
+            font.pixelSize: Theme.sp(14)
             required property var modelData
             objectName: option.modelData.value ? "jumuahYes" : "jumuahNo"
             Layout.fillWidth: true
@@ -57,14 +58,14 @@ ColumnLayout {
                     width: option.availableWidth - option.indicator.width - option.spacing
                     text: option.modelData.title
                     color: Theme.onSurface
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.sp(16)
                     wrapMode: Text.WordWrap
                 }
                 Label {
                     width: option.availableWidth - option.indicator.width - option.spacing
                     text: option.modelData.subtitle
                     color: Theme.onSurfaceVariant
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sp(14)
                     wrapMode: Text.WordWrap
                 }
             }

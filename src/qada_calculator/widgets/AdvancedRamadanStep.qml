@@ -17,11 +17,12 @@ ColumnLayout {
     Label {
         text: "Consistent Ramadan Years"
         color: Theme.onSurface
-        font.pixelSize: 16
+        font.pixelSize: Theme.sp(16)
         font.bold: true
     }
 
     Label {
+        font.pixelSize: Theme.sp(14)
         Layout.fillWidth: true
         text: "Were you consistent during Ramadan in any of these years?"
         color: Theme.onSurface

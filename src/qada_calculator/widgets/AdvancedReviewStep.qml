@@ -27,7 +27,7 @@ ColumnLayout {
         objectName: "reviewHeading"
         text: "Review Your Advanced Estimate"
         color: Theme.onSurface
-        font.pixelSize: 18
+        font.pixelSize: Theme.sp(18)
         font.bold: true
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -48,16 +48,19 @@ ColumnLayout {
             spacing: 6
 
             Label {
+                font.pixelSize: Theme.sp(14)
                 text: "Calculation Summary:"
                 color: Theme.onSurface
                 font.bold: true
             }
             Label {
+                font.pixelSize: Theme.sp(14)
                 objectName: "periodLine"
                 color: Theme.onSurface
                 text: "Period: " + step.summary.totalDaysText + " days (" + step.summary.totalYearsText + " years)"
             }
             Label {
+                font.pixelSize: Theme.sp(14)
                 objectName: "jumuahLine"
                 color: Theme.onSurface
                 text: "Jumu'ah attendance: " + (step.attendedJumuah ? "Yes" : "No")
@@ -69,10 +72,11 @@ ColumnLayout {
                 wrapMode: Text.WordWrap
                 color: Theme.onSurfaceVariant
                 font.italic: true
-                font.pixelSize: 12
+                font.pixelSize: Theme.sp(12)
                 text: "Note: For estimation, we assume about 80% Friday attendance. You can refine counts below."
             }
             Label {
+                font.pixelSize: Theme.sp(14)
                 objectName: "ramadanLine"
                 color: Theme.onSurface
                 text: "Consistent Ramadan years: " + step.ramadanYearCount
@@ -83,6 +87,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            font.pixelSize: Theme.sp(14)
             Layout.fillWidth: true
             text: "Estimated Missed Prayers:"
             color: Theme.onSurface
@@ -126,7 +131,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: "Total:"
             color: Theme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             font.bold: true
         }
         Pill {
@@ -140,6 +145,7 @@ ColumnLayout {
     }
 
     Label {
+        font.pixelSize: Theme.sp(14)
         Layout.topMargin: 8
         text: "Daily Pace (Optional):"
         color: Theme.onSurface
@@ -164,6 +170,7 @@ ColumnLayout {
             onMoved: step.paceMoved(Math.round(paceSlider.value))
 
             ToolTip {
+                font.pixelSize: Theme.sp(14)
                 parent: paceSlider.handle
                 visible: paceSlider.pressed
                 text: Math.round(paceSlider.value) + " prayers/day"
@@ -177,6 +184,7 @@ ColumnLayout {
             color: Theme.surfaceVariant
             Label {
                 id: paceBox
+                font.pixelSize: Theme.sp(14)
                 objectName: "paceBox"
                 anchors.centerIn: parent
                 text: step.dailyPace + "/day"
@@ -188,6 +196,7 @@ ColumnLayout {
 
     Label {
         id: completionLine
+        font.pixelSize: Theme.sp(14)
         objectName: "completionLine"
         visible: step.summary.hasCompletion
         Layout.fillWidth: true

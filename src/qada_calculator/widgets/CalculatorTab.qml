@@ -11,7 +11,7 @@ TabButton {
     implicitHeight: 64
     topPadding: 10
     bottomPadding: 10
-    font.pixelSize: 14
+    font.pixelSize: Theme.sp(14)
     font.weight: Font.Medium
     font.capitalization: Font.MixedCase
 

@@ -80,6 +80,14 @@ ScrollView {
 
     contentWidth: area.availableWidth
     clip: true
+    // Placed as the style places its own.
+    ScrollBar.vertical: NamedScrollBar {
+        parent: area
+        x: area.mirrored ? 0 : area.width - width
+        y: area.topPadding
+        height: area.availableHeight
+        active: area.ScrollBar.horizontal.active
+    }
     // The scroll bar gets a lane of its own instead of lying over the content's
     // right edge.
     rightPadding: area.flickable && area.flickable.contentHeight > area.flickable.height

@@ -42,7 +42,7 @@ SurfaceCard {
                 anchors.centerIn: parent
                 text: row.prayerName.charAt(0)
                 color: row._ink
-                font.pixelSize: 18
+                font.pixelSize: Theme.sp(18)
                 font.bold: true
                 Accessible.ignored: true
             }
@@ -53,7 +53,7 @@ SurfaceCard {
             Layout.fillWidth: true
             text: row.prayerName
             color: Theme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
             elide: Text.ElideRight
             Accessible.ignored: true
@@ -73,7 +73,7 @@ SurfaceCard {
                 width: Math.min(implicitWidth, parent.width - 24)
                 text: row.countText
                 color: Theme.onSecondaryContainer
-                font.pixelSize: 16
+                font.pixelSize: Theme.sp(16)
                 font.bold: true
                 elide: Text.ElideRight
                 Accessible.ignored: true

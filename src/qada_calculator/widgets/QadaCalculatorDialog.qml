@@ -101,7 +101,7 @@ Dialog {
                     Layout.fillWidth: true
                     text: dialog.title
                     color: Theme.onSurface
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.sp(22)
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

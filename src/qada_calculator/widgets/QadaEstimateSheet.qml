@@ -10,6 +10,8 @@ import QadaCounter
 BottomSheet {
     id: sheet
 
+    accessibleName: qsTr("Your Qada Estimate")
+
     property qadaEstimate estimate
     // Set by the first press: a second one while the sheet slides away must
     // not deliver the estimate again.
@@ -45,8 +47,6 @@ BottomSheet {
         spacing: 0
 
         objectName: "sheetContent"
-        Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr("Your Qada Estimate")
 
         RowLayout {
             Layout.fillWidth: true
@@ -65,7 +65,7 @@ BottomSheet {
                 Layout.fillWidth: true
                 text: "Your Qada Estimate"
                 color: Theme.onSurface
-                font.pixelSize: 22
+                font.pixelSize: Theme.sp(22)
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -130,14 +130,14 @@ BottomSheet {
                                 objectName: "totalText"
                                 text: sheet.estimate.totalText
                                 color: Theme.onPrimaryContainer
-                                font.pixelSize: 36
+                                font.pixelSize: Theme.sp(36)
                                 font.bold: true
                             }
 
                             Label {
                                 text: "Total Missed Prayers"
                                 color: Theme.onPrimaryContainer
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.sp(14)
                             }
                         }
                     }
@@ -147,7 +147,7 @@ BottomSheet {
                     topPadding: 8
                     text: "Breakdown by Prayer"
                     color: Theme.onSurface
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.sp(16)
                     font.bold: true
                 }
 
@@ -185,7 +185,7 @@ BottomSheet {
                             Label {
                                 text: "Completion Estimate"
                                 color: Theme.onSurface
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.sp(16)
                                 font.bold: true
                                 anchors.verticalCenter: parent.verticalCenter
                             }
@@ -195,21 +195,21 @@ BottomSheet {
                             objectName: "dailyPaceText"
                             text: "Daily pace: " + sheet.estimate.dailyPaceText + " prayers"
                             color: Theme.onSurface
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
                             objectName: "estimatedDaysText"
                             text: "Estimated days: " + sheet.estimate.estimatedDaysText
                             color: Theme.onSurface
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
                             objectName: "targetDateText"
                             text: "Target date: " + sheet.estimate.targetDateText
                             color: Theme.onSurface
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
@@ -219,7 +219,7 @@ BottomSheet {
                             topPadding: 4
                             text: "💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!"
                             color: Theme.onSurfaceVariant
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.sp(12)
                             font.italic: true
                         }
                     }
@@ -237,7 +237,7 @@ BottomSheet {
                         Label {
                             text: "Calculation Method"
                             color: Theme.onSurface
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.sp(16)
                             font.bold: true
                         }
 
@@ -249,7 +249,7 @@ BottomSheet {
                                   ? "Quick Start (Simple estimation)"
                                   : "Advanced Estimator (Detailed calculation)"
                             color: Theme.onSurface
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
@@ -257,7 +257,7 @@ BottomSheet {
                             visible: sheet.estimate.hasMetadata
                             text: "Calculated: " + sheet.estimate.calculatedAtText
                             color: Theme.onSurfaceVariant
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.sp(12)
                         }
                     }
                 }

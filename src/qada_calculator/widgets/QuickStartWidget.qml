@@ -59,7 +59,7 @@ Item {
                     objectName: "quickStartTitle"
                     text: "Quick Start"
                     color: Theme.onSurface
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.sp(24)
                     font.bold: true
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -73,7 +73,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: "Simple & fast estimation for getting started"
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 14
+                font.pixelSize: Theme.sp(14)
             }
         }
 
@@ -82,7 +82,7 @@ Item {
             topPadding: 8
             text: "Period of Inconsistency"
             color: Theme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
         }
 
@@ -104,6 +104,7 @@ Item {
 
             ComboBox {
                 id: unitBox
+                font.pixelSize: Theme.sp(14)
                 objectName: "unitBox"
                 width: periodRow.width - numberField.width - periodRow.spacing
                 height: 56
@@ -129,7 +130,7 @@ Item {
                     rightPadding: unitBox.indicator.width + 8
                     text: unitBox.displayText
                     color: Theme.onSurface
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.sp(16)
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
@@ -165,7 +166,7 @@ Item {
             topPadding: 8
             text: "Daily Pace (Optional)"
             color: Theme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
         }
 
@@ -206,7 +207,7 @@ Item {
                     anchors.centerIn: parent
                     text: quickForm.dailyPace + " prayers/day"
                     color: Theme.onSecondaryContainer
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sp(14)
                     font.weight: Font.Medium
                 }
             }
@@ -225,7 +226,7 @@ Item {
                 Label {
                     text: "Quick Estimate Preview"
                     color: Theme.onSurface
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.sp(16)
                     font.bold: true
                 }
 
@@ -235,7 +236,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: "Total missed prayers: " + quickForm.totalPrayersText
                     color: Theme.onSurface
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sp(14)
                 }
 
                 Label {
@@ -244,7 +245,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: "Each prayer type: " + quickForm.totalDaysText
                     color: Theme.onSurface
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sp(14)
                 }
 
                 Label {
@@ -253,7 +254,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: "Estimated completion: " + quickForm.completionDaysText + " days"
                     color: Theme.onSurface
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sp(14)
                 }
 
                 Label {
@@ -263,7 +264,7 @@ Item {
                     topPadding: 4
                     text: "💡 You can refine individual counts after calculation"
                     color: Theme.onSurfaceVariant
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.sp(12)
                     font.italic: true
                 }
             }

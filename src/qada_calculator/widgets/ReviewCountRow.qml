@@ -21,6 +21,7 @@ RowLayout {
     spacing: 4
 
     Label {
+        font.pixelSize: Theme.sp(14)
         Layout.fillWidth: true
         text: row.prayerName
         color: Theme.onSurface
@@ -50,7 +51,7 @@ RowLayout {
         horizontalAlignment: TextInput.AlignHCenter
         text: row.countText
         color: row.adjusted ? Theme.onTertiaryContainer : Theme.onPrimaryContainer
-        font.pixelSize: 14
+        font.pixelSize: Theme.sp(14)
         font.bold: true
         selectByMouse: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
