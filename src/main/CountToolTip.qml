@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QadaCounter
 
 // A tool tip over the item that holds it, shown as long as it exists.
 ToolTip {

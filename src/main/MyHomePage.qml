@@ -103,8 +103,14 @@ Rectangle {
         })
         // The calculator covers the whole window: meanwhile the screen under
         // it is hidden, so that a screen reader does not find it showing.
-        dialog.opened.connect(() => page._covered = true)
-        dialog.aboutToHide.connect(() => page._covered = false)
+        dialog.openedChanged.connect(() => {
+            if (page)
+                page._covered = dialog.opened
+        })
+        dialog.aboutToHide.connect(() => {
+            if (page)
+                page._covered = false
+        })
         dialog.closed.connect(() => {
             // Back to the button that opened it, however it closed. When the
             // screen itself is ending, the dialog ends with it.
@@ -330,6 +336,10 @@ Rectangle {
             Text {
                 objectName: "heading"
                 anchors.horizontalCenter: parent.horizontalCenter
+                // On two lines where a large text size does not fit one.
+                width: Math.min(implicitWidth, body.width - 32)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: "Remaining Prayers"
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(32)

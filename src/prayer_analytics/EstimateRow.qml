@@ -29,7 +29,8 @@ RowLayout {
         text: row.label + ":"
         color: Theme.onSurfaceVariant
         font.pixelSize: Theme.sp(14)
-        elide: Text.ElideRight
+        // Onto a second line where the row is narrow (large text).
+        wrapMode: Text.Wrap
         Layout.fillWidth: true
         Accessible.ignored: true
     }

@@ -36,7 +36,10 @@ Rectangle {
             font.pixelSize: Theme.sp(12)
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            // As the figures: a little smaller where a narrow card at a
+            // large text size has no room for it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.sp(12) * 0.8)
             Layout.fillWidth: true
             Accessible.ignored: true
         }

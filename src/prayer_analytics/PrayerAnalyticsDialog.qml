@@ -25,9 +25,15 @@ Dialog {
     // Also the dialog's accessible name.
     title: "Prayer Analytics"
     parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(Math.round((parent ? parent.width : 1000) * 0.9), dialog.maximumWidth)
-    height: Math.round((parent ? parent.height : 760) * 0.8)
+    readonly property real _hostWidth: parent ? parent.width : 1000
+    readonly property real _hostHeight: parent ? parent.height : 760
+    width: Math.min(Math.round(dialog._hostWidth * 0.9), dialog.maximumWidth)
+    height: Math.round(Math.min(dialog._hostHeight * 0.8, dialog._hostHeight - Snackbar.occupiedHeight))
+    // Centred, and above a message at the window's bottom (the one that says
+    // the history was cleared comes while this is open).
+    x: Math.round((dialog._hostWidth - dialog.width) / 2)
+    y: Math.max(0, Math.min(Math.round((dialog._hostHeight - dialog.height) / 2),
+                            dialog._hostHeight - Snackbar.occupiedHeight - dialog.height))
     // Not modal, though it acts so: Qt 6.4.2 drops wheel events aimed at a
     // popup opened over a modal one (QTBUG-110023), and the month picker
     // opens over this dialog. The dimmer below takes the presses and the

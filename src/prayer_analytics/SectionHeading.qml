@@ -9,7 +9,7 @@ RowLayout {
     property string iconName
     property string text
     property real fontSize: 16
-    property int maximumLineCount: 1
+    property int maximumLineCount: 2
 
     spacing: 8
 

@@ -53,7 +53,10 @@ Rectangle {
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.sp(12)
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            // A word too wide for a narrow chip at a large text size
+            // shrinks a little rather than lose its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.sp(12) * 0.8)
             Layout.fillWidth: true
             Accessible.ignored: true
         }

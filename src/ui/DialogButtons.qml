@@ -8,5 +8,5 @@ DialogButtonBox {
     background: null
     padding: 16
     spacing: 8
-    Accessible.role: Accessible.Panel
+    Accessible.role: Accessible.Grouping
 }

@@ -88,6 +88,34 @@ class Session:
             time.sleep(0.1)
         raise Failure("nothing has the focus")
 
+    def showing(self):
+        """Every object of the tree in the showing state."""
+        found = []
+        find_in(self.root(), lambda n: found.append(n) if n.get_state_set().contains(
+            Atspi.StateType.SHOWING) else False)
+        return found
+
+    def check_tree(self, where):
+        """What a screen reader meets here is named and means what it says:
+        no unnamed dialog (a popup's own item), no row of buttons posing as
+        page tabs, scroll bars named and with a range, progress bars with a
+        value."""
+        problems = []
+        for node in self.showing():
+            role = node.get_role()
+            name = (node.get_name() or "").strip()
+            if role == Atspi.Role.DIALOG and not name:
+                problems.append(f"an unnamed dialog at {extents(node)}")
+            if role == Atspi.Role.PAGE_TAB_LIST:
+                problems.append(f"a page tab list \"{name}\" at {extents(node)}")
+            if role in (Atspi.Role.SCROLL_BAR, Atspi.Role.PROGRESS_BAR):
+                value = node.get_value_iface()
+                if not name:
+                    problems.append(f"an unnamed {node.get_role_name()} at {extents(node)}")
+                if value is None or value.get_maximum_value() <= value.get_minimum_value():
+                    problems.append(f"{describe(node)} has no range")
+        check(not problems, f"{where}: " + "; ".join(problems))
+
     def check_in_view(self, node, what):
         """`node` lies in the window and inside every area around it (a
         scroll area shows only what lies within its own box)."""
@@ -199,9 +227,13 @@ def test_first_session_by_keyboard_and_screen_reader():
         while not field.get_state_set().contains(Atspi.StateType.FOCUSED):
             check(time.time() < deadline, "the days field did not take the focus")
             time.sleep(0.05)
+        s.check_tree("the manual entry")
         type_text("10")
         key("Return")
         s.button("Select Fajr, 10 left")
+        # The message that offers the undo is a notification named by its text.
+        s.named("All prayers set to 10", Atspi.Role.NOTIFICATION)
+        s.check_tree("the home screen with a message")
 
         # One Fajr marked done.
         press(s.button("Select Fajr"), s.window)
@@ -211,6 +243,11 @@ def test_first_session_by_keyboard_and_screen_reader():
         press(s.button("Smart Calculator"), s.window)
         number = s.named("Enter number")
         s.check_in_view(number, "the number field")
+        s.check_tree("the calculator")
+        # The calculator covers the window: the screen under it is not showing.
+        check(find_in(s.root(), lambda n: (n.get_name() or "") == "Remaining Prayers"
+                      and n.get_state_set().contains(Atspi.StateType.SHOWING)) is None,
+              "the home screen is showing under the calculator")
         s.tab_to("Enter number")
         type_text("2")
         unit = s.tab_to("Unit")
@@ -224,6 +261,7 @@ def test_first_session_by_keyboard_and_screen_reader():
 
         s.named("Your Qada Estimate", Atspi.Role.DIALOG)
         body = s.named("Estimate details")
+        s.check_tree("the estimate")
         target = s.find(lambda n: (n.get_name() or "").startswith("Target date:"), "the target date")
         check(not inside(extents(target), extents(body)),
               "the target date is in view before scrolling; this size no longer tests the wheel")
@@ -261,6 +299,7 @@ def test_first_session_by_keyboard_and_screen_reader():
             time.sleep(0.02)
         check(value.get_current_value() == 3, f"the Isha slider stands at {value.get_current_value()}")
         s.check_in_view(slider, "the Isha slider after moving it")
+        s.check_tree("the questionnaire")
         s.tab_to("Next Step")
         key("space")
         s.named("Step 4 of 5: Ramadan Exceptions")
@@ -281,6 +320,7 @@ def test_first_session_by_keyboard_and_screen_reader():
         # The statistics, one month back by keyboard.
         press(s.button("View Analytics"), s.window)
         s.named("Prayer Analytics")
+        s.check_tree("the statistics")
         month = s.find(lambda n: (n.get_name() or "").endswith(", choose a month"), "the month button")
         before = month.get_name()
         s.tab_to("Previous Month")

@@ -115,8 +115,8 @@ QadaTestCase {
         for (let i = 0; i < sizes.count; ++i)
             names.push(sizes.itemAt(i).text + (sizes.itemAt(i).checked ? " (chosen)" : ""))
         compare(names, ["100\u00A0% (chosen)", "115\u00A0%", "130\u00A0%", "150\u00A0%"])
-        // Down to 130 %, and Return.
-        keyClick(Qt.Key_Down)
+        // Opened by the keyboard on its first entry; down to 130 %, and Return.
+        compare(sizes.currentIndex, 0)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         compare(sizes.currentIndex, 2)

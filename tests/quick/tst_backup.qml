@@ -59,7 +59,8 @@ QadaTestCase {
             if (menu.itemAt(i).text)
                 entries.push(menu.itemAt(i).text)
         }
-        compare(entries, ["Back up\u2026", "Restore\u2026", "Export history as CSV\u2026", "About Qada Counter"])
+        compare(entries, ["Back up\u2026", "Restore\u2026", "Export history as CSV\u2026", "Text size",
+                         "About Qada Counter"])
         // The keyboard walks them.
         keyClick(Qt.Key_Down)
         verify(menu.itemAt(0).activeFocus || menu.itemAt(0).highlighted, "the first entry")

@@ -100,10 +100,9 @@ QadaTestCase {
         const select = find(window, "select_Isha")
         select.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Space)
-        const root = window.contentItem.parent
-        const message = find(root, "snackbarText")
+        const message = find(window, "snackbarText")
         tryCompare(message, "text", "Isha marked done")
-        tryCompare(find(root, "snackbarUndo"), "visible", true)
+        tryCompare(find(window, "snackbarUndo"), "visible", true)
         const bubble = message.parent.parent
         tryCompare(bubble, "opacity", 1)
         const scroll = find(window, "homeScroll")
@@ -113,7 +112,7 @@ QadaTestCase {
         const messageTop = bubble.mapToItem(null, 0, 0).y
         verify(buttonBottom <= messageTop, "the last button ends at " + buttonBottom + ", the message starts at "
                + messageTop)
-        expectWellLaidOut(root, window, 15)
+        expectWellLaidOut(window.contentItem, window, 15)
     }
 
     function test_home_with_huge_counts_data() { return sizes() }
@@ -131,7 +130,10 @@ QadaTestCase {
             verify(count.lineCount <= 2, name + " on " + count.lineCount + " lines")
             verify(count.contentHeight <= count.height + 1, name + " taller than its place")
         }
-        compare(find(window, "count_Asr").font.pixelSize, Theme.sp(32))
+        // A short count keeps the card's large type (larger on a wide window).
+        const card = find(window, "prayerCard_Asr")
+        verify(card.cardWidth >= Theme.sp(120), "a card " + card.cardWidth + " px wide")
+        compare(find(window, "count_Asr").font.pixelSize, Math.round(32 * card.cardWidth / 120))
     }
 
     function test_manual_entry_data() { return sizes() }

@@ -89,6 +89,13 @@ QadaTestCase {
         return item
     }
 
+    // By the keyboard: the button may lie below the fold of a small window
+    // at a large text size.
+    function press(button) {
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+    }
+
     function openPopup(window, buttonName, popupName, within) {
         mouseClick(find(window, buttonName))
         const popup = find(within || window, popupName)
@@ -117,7 +124,7 @@ QadaTestCase {
             return entry
         }
         if (state === "prayer count") {
-            mouseClick(find(window, "edit_Maghrib"))
+            press(find(window, "edit_Maghrib"))
             const count = find(window, "prayerCountDialog")
             tryCompare(count, "opened", true)
             waitForFrame(count.contentItem, "after opening the count dialog")
@@ -169,7 +176,7 @@ QadaTestCase {
 
         const widget = showAdvanced(dialog)
         if (state.startsWith("date picker")) {
-            mouseClick(find(dialog, "startDateButton"))
+            press(find(dialog, "startDateButton"))
             const picker = findChild(widget, "periodPicker")
             verify(picker)
             tryCompare(picker, "opened", true)

@@ -158,6 +158,11 @@ QadaTestCase {
         testSupport.flushStore()
         tryCompare(total, "text", "0 prayers")
         const undo = verifyMessage(screen, "Analytics data cleared")
+        // The message lies under the dialog, not over its bottom edge.
+        const messageTop = () => find(Overlay.overlay, "snackbarText").parent.parent.mapToItem(screen, 0, 0).y
+        const dialogBottom = () => dialog.contentItem.parent.mapToItem(screen, 0, dialog.height).y
+        tryVerify(() => dialogBottom() <= messageTop(), 5000,
+                  "the dialog ends at " + dialogBottom() + ", the message starts at " + messageTop())
         mouseClick(undo)
         tryCompare(total, "text", "3 prayers")
         compare(testSupport.storeFileText(), history)

@@ -13,13 +13,21 @@ QtObject {
         "app-menu", "about", "back-up", "restore-question"]
     readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
                                     "large": Qt.size(1920, 1080) })
+    // Each again at the largest text size a person can choose: "text150-<state>-<size>".
     readonly property var names: {
         const all = []
-        for (const state of states) {
-            for (const size in sizes)
-                all.push(state + "-" + size)
+        for (const prefix of ["", "text150-"]) {
+            for (const state of states) {
+                for (const size in sizes)
+                    all.push(prefix + state + "-" + size)
+            }
         }
         return all
+    }
+
+    // The state of a scene's name, without its text size and window size.
+    function stateOf(scene) {
+        return scene.substring(scene.startsWith("text150-") ? "text150-".length : 0, scene.lastIndexOf("-"))
     }
 
     // Written as text: the largest count is beyond what a JavaScript number holds.
@@ -37,7 +45,12 @@ QtObject {
         + '2025-12-08:7,2025-12-10:6,2025-12-12:8,2025-12-14:14"}'
 
     function storeFor(scene) {
-        const name = scene.substring(0, scene.lastIndexOf("-"))
+        const text = storeAtDesignSize(stateOf(scene))
+        return scene.startsWith("text150-") ? text.replace("{", '{"qada_counter.text_size":150,').replace(",}", "}")
+                                            : text
+    }
+
+    function storeAtDesignSize(name) {
         if (name === "data-unreadable" || name === "data-start-over")
             return '{"qada_counter.prayer_Fajr": 12'
         if (name === "analytics-empty" || name === "home-first-start")
@@ -49,7 +62,7 @@ QtObject {
 
     // Whether the data file's read is held back, as on a slow disk.
     function holdFor(scene) {
-        return scene.startsWith("data-loading-")
+        return stateOf(scene) === "data-loading"
     }
 
     function sizeFor(name) {
@@ -57,7 +70,7 @@ QtObject {
     }
 
     function prepare(scene, window, tools) {
-        const name = scene.substring(0, scene.lastIndexOf("-"))
+        const name = stateOf(scene)
         if (name === "data-start-over")
             tools.find(window, "dataFileBanner")._confirmStartOver()
         if (name.startsWith("advanced-")) {
@@ -146,14 +159,14 @@ QtObject {
         if (name === "app-menu" || name === "about")
             tools.find(window, "appMenuButton").clicked()
         if (name === "about")
-            tools.find(window, "appMenu").itemAt(4).action.trigger()
+            tools.find(window, "aboutAction").trigger()
         if (name === "back-up" || name === "restore-question")
             tools.find(window, "appMenuButton").clicked()
         if (name === "back-up")
-            tools.find(window, "appMenu").itemAt(0).action.trigger()
+            tools.find(window, "backUpAction").trigger()
         if (name === "restore-question") {
             // The data file itself stands in for a backup: the question compares it with itself.
-            tools.find(window, "appMenu").itemAt(1).action.trigger()
+            tools.find(window, "restoreAction").trigger()
             const dialog = tools.find(window, "restoreDialog")
             tools.find(dialog.contentItem, "pathField").text = dialog.proposal.replace(/backups[\\/]$/,
                                                                                     "preferences.json")

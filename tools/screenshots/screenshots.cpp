@@ -72,7 +72,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(scenesComponent.errorString()));
         return 1;
     }
-    const QStringList names = scenes->property("names").toStringList();
+    // A second argument renders only the scenes whose names contain it.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QStringList names = scenes->property("names").toStringList();
+    if (!only.isEmpty())
+        names = names.filter(only);
 
     int failures = 0;
     for (const QString &name : names) {

@@ -180,6 +180,8 @@ Item {
                             color: Theme.secondary
                             font.pixelSize: Theme.sp(24)
                             font.bold: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Math.round(Theme.sp(24) * 0.75)
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
@@ -208,6 +210,10 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: 4
                         implicitHeight: 4
+                        // Read as a value in a range (Qt 6.4's bridge reads these three names).
+                        readonly property int value: widget._currentStep + 1
+                        readonly property int minimumValue: 1
+                        readonly property int maximumValue: progress.count
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: qsTr("Step %1 of %2").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
                         Repeater {

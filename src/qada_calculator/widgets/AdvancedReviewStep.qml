@@ -25,6 +25,8 @@ ColumnLayout {
 
     Label {
         objectName: "reviewHeading"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: "Review Your Advanced Estimate"
         color: Theme.onSurface
         font.pixelSize: Theme.sp(18)

@@ -102,6 +102,9 @@ Dialog {
                     text: dialog.title
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(22)
+                    // A large text size on a narrow window: a little smaller, whole.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(Theme.sp(22) * 0.75)
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

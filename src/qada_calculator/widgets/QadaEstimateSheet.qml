@@ -66,6 +66,8 @@ BottomSheet {
                 text: "Your Qada Estimate"
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(22)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.sp(22) * 0.75)
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text

@@ -94,7 +94,9 @@ Item {
             OutlinedTextField {
                 id: numberField
                 objectName: "numberField"
-                width: Math.round((periodRow.width - periodRow.spacing) * 2 / 3)
+                // Two thirds, less what the unit box needs at a large text size.
+                width: Math.min(Math.round((periodRow.width - periodRow.spacing) * 2 / 3),
+                                periodRow.width - periodRow.spacing - unitBox.widthForLongest)
                 label: "Enter number"
                 iconName: "calendar_today"
                 digitsOnly: true
@@ -125,7 +127,19 @@ Item {
                     Accessible.name: "Unit"
                 }
 
+                // What the longest unit needs, with the box's and the label's padding.
+                readonly property real widthForLongest: Math.ceil(longestUnit.advanceWidth) + unitBox.leftPadding
+                                                        + unitBox.rightPadding + unitLabel.leftPadding
+                                                        + unitLabel.rightPadding + 2
+
+                TextMetrics {
+                    id: longestUnit
+                    font.pixelSize: Theme.sp(16)
+                    text: unitBox.model.reduce((longest, unit) => unit.length > longest.length ? unit : longest, "")
+                }
+
                 contentItem: Label {
+                    id: unitLabel
                     leftPadding: 16
                     rightPadding: unitBox.indicator.width + 8
                     text: unitBox.displayText
@@ -178,7 +192,9 @@ Item {
             OutlinedTextField {
                 id: paceField
                 objectName: "paceField"
-                width: Math.round((paceRow.width - paceRow.spacing) * 2 / 3)
+                // Two thirds, less what the pace beside it needs at a large text size.
+                width: Math.min(Math.round((paceRow.width - paceRow.spacing) * 2 / 3),
+                                paceRow.width - paceRow.spacing - Math.ceil(chipLabel.implicitWidth) - 12)
                 label: "Prayers per day"
                 supportingText: "How many qada prayers daily?"
                 iconName: "speed"
