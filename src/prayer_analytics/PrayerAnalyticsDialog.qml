@@ -161,6 +161,7 @@ Dialog {
             height: scroll.availableHeight
             active: scroll.ScrollBar.horizontal.active
         }
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         Keys.onPressed: event => {
             const page = scroll.height - 48

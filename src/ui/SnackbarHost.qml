@@ -134,13 +134,9 @@ Popup {
         }
     }
 
-    // A screen reader meets the popup's own item: a notification named by
-    // the message, not an unnamed dialog around it.
-    Binding {
-        target: host.contentItem ? host.contentItem.parent : null
-        property: "Accessible.role"
-        value: Accessible.Notification
-    }
+    // A screen reader meets the popup's own item, around the alert: named by
+    // the message. (Its role stays a dialog: Qt 6.4 takes a popup's role
+    // from its type, whatever the item is told.)
     Binding {
         target: host.contentItem ? host.contentItem.parent : null
         property: "Accessible.name"

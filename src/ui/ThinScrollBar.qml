@@ -18,13 +18,9 @@ Item {
     readonly property bool hovered: pointer.containsMouse
     readonly property real _track: bar.height - 2 * bar.padding
 
-    // For screen readers: how far down the view is, in percent (Qt 6.4's
-    // bridge reads these three names).
-    readonly property real value: bar.size >= 1 ? 0 : Math.round(bar.position * 100)
-    readonly property real minimumValue: 0
-    readonly property real maximumValue: 100
-    Accessible.role: Accessible.ScrollBar
-    Accessible.name: "Scroll position"
+    // Left out for screen readers: Qt 6.4 gives a plain item no value to
+    // read, and the screen's keys and its focus scroll it.
+    Accessible.ignored: true
 
     implicitWidth: 12
     visible: bar.size < 1

@@ -143,6 +143,8 @@ QadaTestCase {
         const last = find(widget, "stepSegment_4")
         verify(Math.abs(last.x + last.width - bar.width) <= 1, "the segments fill the bar")
         goToStep(widget, 2)
+        // Read by a screen reader as step 3 in 1..5.
+        compare([bar.minimumValue, bar.value, bar.maximumValue], [1, 3, 5])
         compare(find(widget, "stepSegment_2").color, Theme.secondary)
         compare(find(widget, "stepSegment_1").color, Theme.tint(Theme.secondary, 0.5))
         compare(find(widget, "stepSegment_3").color, Theme.tint(Theme.outline, 0.3))

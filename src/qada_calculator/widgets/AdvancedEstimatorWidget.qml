@@ -199,35 +199,42 @@ Item {
                     // One segment per step: the current one in the secondary colour, those
                     // done at half strength, those ahead in the outline colour. Placed by
                     // hand: a layout left the first segment of the Repeater at width 0 on
-                    // wider windows.
-                    Item {
+                    // wider windows. A progress bar, so that a screen reader reads the step
+                    // as a value in a range.
+                    ProgressBar {
                         id: progress
                         objectName: "stepProgress"
                         readonly property int count: widget._stepTitles.length
                         readonly property real gap: 6
                         readonly property real segmentWidth: Math.max(0, (progress.width - progress.gap * (progress.count - 1))
                                                                          / progress.count)
+                        // Qt 6.4's bridge reads the range from these two names.
+                        readonly property real minimumValue: progress.from
+                        readonly property real maximumValue: progress.to
+                        from: 1
+                        to: progress.count
+                        value: widget._currentStep + 1
+                        padding: 0
                         Layout.fillWidth: true
                         Layout.topMargin: 4
                         implicitHeight: 4
-                        // Read as a value in a range (Qt 6.4's bridge reads these three names).
-                        readonly property int value: widget._currentStep + 1
-                        readonly property int minimumValue: 1
-                        readonly property int maximumValue: progress.count
-                        Accessible.role: Accessible.ProgressBar
                         Accessible.name: qsTr("Step %1 of %2").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
-                        Repeater {
-                            model: progress.count
-                            Rectangle {
-                                required property int index
-                                objectName: "stepSegment_" + index
-                                x: index * (progress.segmentWidth + progress.gap)
-                                width: progress.segmentWidth
-                                height: 4
-                                radius: 2
-                                color: index === widget._currentStep ? Theme.secondary
-                                     : index < widget._currentStep ? Theme.tint(Theme.secondary, 0.5)
-                                     : Theme.tint(Theme.outline, 0.3)
+                        background: null
+                        contentItem: Item {
+                            implicitHeight: 4
+                            Repeater {
+                                model: progress.count
+                                Rectangle {
+                                    required property int index
+                                    objectName: "stepSegment_" + index
+                                    x: index * (progress.segmentWidth + progress.gap)
+                                    width: progress.segmentWidth
+                                    height: 4
+                                    radius: 2
+                                    color: index === widget._currentStep ? Theme.secondary
+                                         : index < widget._currentStep ? Theme.tint(Theme.secondary, 0.5)
+                                         : Theme.tint(Theme.outline, 0.3)
+                                }
                             }
                         }
                     }

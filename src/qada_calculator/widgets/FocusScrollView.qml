@@ -88,6 +88,8 @@ ScrollView {
         height: area.availableHeight
         active: area.ScrollBar.horizontal.active
     }
+    // Nothing scrolls sideways: no bar for it, for the eye or a screen reader.
+    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
     // The scroll bar gets a lane of its own instead of lying over the content's
     // right edge.
     rightPadding: area.flickable && area.flickable.contentHeight > area.flickable.height

@@ -116,6 +116,7 @@ Dialog {
             id: tabBar
             objectName: "calculatorTabs"
             width: parent.width
+            Accessible.name: "Way of estimating"
             currentIndex: 0
             background: Rectangle {
                 color: Theme.surface
