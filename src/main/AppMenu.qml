@@ -18,7 +18,7 @@ Menu {
     dim: false
 
     background: Rectangle {
-        implicitWidth: 240
+        implicitWidth: Theme.sp(240)
         radius: 4
         color: Theme.surfaceContainer
     }
@@ -88,7 +88,7 @@ Menu {
         dim: false
         delegate: menu.delegate
         background: Rectangle {
-            implicitWidth: 160
+            implicitWidth: Theme.sp(160)
             radius: 4
             color: Theme.surfaceContainer
         }

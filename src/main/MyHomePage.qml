@@ -366,8 +366,13 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
 
-                Row {
+                // Side by side, or one above the other where a large text
+                // size leaves no room for both.
+                Grid {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    columns: manualEntryButton.implicitWidth + smartCalculatorButton.implicitWidth + 12 <= body.width - 32
+                             ? 2 : 1
+                    horizontalItemAlignment: Grid.AlignHCenter
                     spacing: 12
 
                     FilledButton {

@@ -89,6 +89,14 @@ QadaTestCase {
         const window = makeWindow(data.size, testCase.withData, data.textSize)
         compare(Theme.textScale, data.textSize / 100)
         expectWellLaidOut(window.contentItem, window, 14)
+        // The actions and the cards lie whole inside the window's width.
+        for (const name of ["manualEntryButton", "smartCalculatorButton", "viewAnalyticsButton", "select_Fajr",
+                            "select_Isha"]) {
+            const item = find(window, name)
+            const left = item.mapToItem(null, 0, 0).x
+            verify(left >= 0 && left + item.width <= window.width, name + " spans " + left + " to "
+                   + (left + item.width) + " of " + window.width)
+        }
     }
 
     function test_home_with_a_message_data() { return sizes() }
@@ -100,6 +108,8 @@ QadaTestCase {
         const select = find(window, "select_Isha")
         select.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Space)
+        // The message's host is made in the background after the first frame.
+        tryVerify(() => findChild(window.contentItem, "snackbarText") !== null, 5000, "the message host is made")
         const message = find(window, "snackbarText")
         tryCompare(message, "text", "Isha marked done")
         tryCompare(find(window, "snackbarUndo"), "visible", true)
@@ -189,5 +199,34 @@ QadaTestCase {
         expectWellLaidOut(confirm.contentItem.parent, window, 4)
         keyClick(Qt.Key_Escape)
         tryCompare(confirm, "visible", false)
+    }
+
+    // The application menu and what it opens.
+    function test_menu_and_its_dialogs_data() {
+        const rows = []
+        for (const size of sizes()) {
+            for (const what of ["menu", "about", "back up", "restore"])
+                rows.push({ tag: size.tag + " " + what, size: size.size, textSize: size.textSize, what: what })
+        }
+        return rows
+    }
+
+    function test_menu_and_its_dialogs(data) {
+        const window = makeWindow(data.size, testCase.withData, data.textSize)
+        const page = find(window, "appMenuButton").parent.parent
+        const menu = page._showAppMenu()
+        tryVerify(() => menu.opened, 5000, "the menu opens")
+        let popup = menu
+        if (data.what !== "menu") {
+            popup = data.what === "about" ? page._showAbout() : data.what === "back up" ? page._showBackUp()
+                                                                : page._showRestore()
+            menu.close()
+            tryVerify(() => popup.opened, 5000, data.what + " opens")
+        }
+        waitForFrame(popup.contentItem, "with " + data.what + " open")
+        expectWellLaidOut(popup.contentItem.parent, window, data.what === "menu" ? 5 : 3)
+        const box = popup.contentItem.parent.mapToItem(null, 0, 0, popup.width, popup.height)
+        verify(box.x >= 0 && box.y >= 0 && box.x + box.width <= window.width && box.y + box.height <= window.height,
+               data.what + " lies at " + JSON.stringify(box))
     }
 }
