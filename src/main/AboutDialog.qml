@@ -12,7 +12,7 @@ Dialog {
 
     font.capitalization: Font.MixedCase
     objectName: "aboutDialog"
-    title: "About Qada Counter"
+    title: qsTr("About Qada Counter")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(480, (parent ? parent.width : 480) - 48)
@@ -69,7 +69,7 @@ Dialog {
             Label {
                 objectName: "aboutPrivacy"
                 Layout.fillWidth: true
-                text: "Everything you record stays on this computer, in one file. Qada Counter sends nothing anywhere."
+                text: qsTr("Everything you record stays on this computer, in one file. Qada Counter sends nothing anywhere.")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(14)
                 wrapMode: Text.Wrap
@@ -98,7 +98,7 @@ Dialog {
             Label {
                 objectName: "aboutLicence"
                 Layout.fillWidth: true
-                text: "Licence: proprietary. \u00A9 Qada Counter Project, all rights reserved."
+                text: qsTr("Licence: proprietary. \u00A9 Qada Counter Project, all rights reserved.")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(13)
                 wrapMode: Text.Wrap
@@ -110,14 +110,14 @@ Dialog {
 
         TextButton {
             objectName: "aboutOpenFolder"
-            text: "Open folder"
+            text: qsTr("Open folder")
             visible: dialog.status.filePath.length > 0 && !dialog._folderNotOpened
             onClicked: dialog._folderNotOpened = !dialog.status.openFolder()
         }
 
         TextButton {
             objectName: "aboutCopyPath"
-            text: "Copy path"
+            text: qsTr("Copy path")
             visible: dialog._folderNotOpened
             onClicked: dialog.status.copyFolderPath()
         }
@@ -125,7 +125,7 @@ Dialog {
         TextButton {
             id: closeButton
             objectName: "aboutClose"
-            text: "Close"
+            text: qsTr("Close")
             onClicked: dialog.close()
         }
     }

@@ -63,26 +63,26 @@ Menu {
 
     Action {
         objectName: "backUpAction"
-        text: "Back up\u2026"
+        text: qsTr("Back up\u2026")
         onTriggered: menu.backUpRequested()
     }
 
     Action {
         objectName: "restoreAction"
-        text: "Restore\u2026"
+        text: qsTr("Restore\u2026")
         onTriggered: menu.restoreRequested()
     }
 
     Action {
         objectName: "exportAction"
-        text: "Export history as CSV\u2026"
+        text: qsTr("Export history as CSV\u2026")
         onTriggered: menu.exportRequested()
     }
 
     Menu {
         id: textSizes
         objectName: "textSizeMenu"
-        title: "Text size"
+        title: qsTr("Text size")
         font.capitalization: Font.MixedCase
         modal: true
         dim: false
@@ -121,7 +121,7 @@ Menu {
 
     Action {
         objectName: "aboutAction"
-        text: "About Qada Counter"
+        text: qsTr("About Qada Counter")
         onTriggered: menu.aboutRequested()
     }
 }

@@ -78,9 +78,9 @@ Rectangle {
 
             TextButton {
                 objectName: "copyFolderPathButton"
-                text: "Copy"
+                text: qsTr("Copy")
                 iconName: "content_copy"
-                Accessible.description: "Copies the folder's path"
+                Accessible.description: qsTr("Copies the folder's path")
                 onClicked: banner.status.copyFolderPath()
             }
         }
@@ -99,7 +99,7 @@ Rectangle {
                 id: openFolderButton
                 Layout.alignment: Qt.AlignRight
                 objectName: "openDataFolderButton"
-                text: "Open folder"
+                text: qsTr("Open folder")
                 iconName: "folder_open"
                 visible: banner.status.filePath.length > 0
                 onClicked: banner._folderNotOpened = !banner.status.openFolder()
@@ -109,7 +109,7 @@ Rectangle {
                 id: retryButton
                 Layout.alignment: Qt.AlignRight
                 objectName: "retryDataFileButton"
-                text: "Try again"
+                text: qsTr("Try again")
                 iconName: "refresh"
                 onClicked: banner.status.retry()
             }
@@ -119,7 +119,7 @@ Rectangle {
                 id: startOverButton
                 Layout.alignment: Qt.AlignRight
                 objectName: "startOverButton"
-                text: "Start over"
+                text: qsTr("Start over")
                 iconName: "replay"
                 visible: banner.status.unreadable
                 onClicked: banner._confirmStartOver()

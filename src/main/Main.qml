@@ -20,7 +20,7 @@ Window {
     height: root.openingSize.height
     minimumWidth: Math.min(420, Screen.desktopAvailableWidth)
     minimumHeight: Math.min(480, Screen.desktopAvailableHeight)
-    title: "Qada Counter"
+    title: qsTr("Qada Counter")
 
     Component.onCompleted: {
         if (root.openingPosition !== undefined) {

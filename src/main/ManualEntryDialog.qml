@@ -13,7 +13,7 @@ Dialog {
     // from the window only when that is a styled one, and this window is plain.
     font.capitalization: Font.MixedCase
     objectName: "manualEntryDialog"
-    title: "Manual Entry"
+    title: qsTr("Manual Entry")
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -56,7 +56,7 @@ Dialog {
         Label {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: "Enter the number of days you want to set for all prayers."
+            text: qsTr("Enter the number of days you want to set for all prayers.")
             color: Theme.grey
             font.pixelSize: Theme.sp(14)
         }
@@ -65,8 +65,8 @@ Dialog {
             id: daysField
             objectName: "daysField"
             width: parent.width
-            label: "Number of days"
-            supportingText: "This will set the same count for all 5 prayers"
+            label: qsTr("Number of days")
+            supportingText: qsTr("This will set the same count for all 5 prayers")
             // A number is expected, but any text may be typed.
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             labelBackground: Theme.surfaceContainerHigh
@@ -78,13 +78,13 @@ Dialog {
 
         TextButton {
             objectName: "manualEntryCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog.close()
         }
 
         TextButton {
             objectName: "manualEntrySet"
-            text: "Set"
+            text: qsTr("Set")
             onClicked: dialog.submit()
         }
     }

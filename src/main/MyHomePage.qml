@@ -340,7 +340,7 @@ Rectangle {
                 width: Math.min(implicitWidth, body.width - 32)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Remaining Prayers"
+                text: qsTr("Remaining Prayers")
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(32)
                 font.bold: true
@@ -355,7 +355,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: page.appState.dataFile.canChange && page.appState.totalRemainingText === "0"
                          && service.revision >= 0 && service.getTotalAllTimePrayers() === "0"
-                text: "Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry."
+                text: qsTr("Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry.")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(15)
                 horizontalAlignment: Text.AlignHCenter
@@ -378,7 +378,7 @@ Rectangle {
                     FilledButton {
                         id: manualEntryButton
                         objectName: "manualEntryButton"
-                        text: "Manual Entry"
+                        text: qsTr("Manual Entry")
                         iconName: "edit"
                         fill: Theme.tertiary
                         onFill: Theme.onTertiary
@@ -390,7 +390,7 @@ Rectangle {
                     FilledButton {
                         id: smartCalculatorButton
                         objectName: "smartCalculatorButton"
-                        text: "Smart Calculator"
+                        text: qsTr("Smart Calculator")
                         iconName: "calculate"
                         fill: Theme.secondary
                         onFill: Theme.onSecondary
@@ -401,7 +401,7 @@ Rectangle {
                 FilledButton {
                     objectName: "viewAnalyticsButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "View Analytics"
+                    text: qsTr("View Analytics")
                     iconName: "analytics"
                     fill: Theme.primary
                     onFill: Theme.onPrimary
@@ -414,7 +414,7 @@ Rectangle {
                 objectName: "loadingCounts"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: page.appState.dataFile.loading
-                text: "Loading your counts\u2026"
+                text: qsTr("Loading your counts\u2026")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(16)
                 Accessible.role: Accessible.StaticText
@@ -494,7 +494,7 @@ Rectangle {
             height: 40
             iconName: "more_vert"
             iconSize: 24
-            text: "Application menu"
+            text: qsTr("Application menu")
             onClicked: page._showAppMenu()
         }
     }

@@ -118,7 +118,7 @@ Dialog {
                     objectName: "pathChoice"
                     Layout.fillWidth: true
                     text: modelData.substring(Math.max(modelData.lastIndexOf("/"), modelData.lastIndexOf("\\")) + 1)
-                    Accessible.description: "Puts this file in the field"
+                    Accessible.description: qsTr("Puts this file in the field")
                     onClicked: {
                         pathField.text = modelData
                         pathField.input.forceActiveFocus(Qt.TabFocusReason)
@@ -155,7 +155,7 @@ Dialog {
         TextButton {
             id: cancelButton
             objectName: "pathCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog.close()
         }
 

@@ -75,7 +75,7 @@ Dialog {
             id: countField
             objectName: "prayerCountField"
             width: parent.width
-            label: "Number of prayers"
+            label: qsTr("Number of prayers")
             supportingText: "This will set the count for " + dialog.prayerName + " only"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             labelBackground: Theme.surfaceContainerHigh
@@ -87,13 +87,13 @@ Dialog {
 
         TextButton {
             objectName: "prayerCountCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog.close()
         }
 
         TextButton {
             objectName: "prayerCountSet"
-            text: "Set"
+            text: qsTr("Set")
             onClicked: dialog.submit()
         }
     }

@@ -19,7 +19,7 @@ Dialog {
 
     font.capitalization: Font.MixedCase
     objectName: "quitQuestionDialog"
-    title: "Your changes are not saved"
+    title: qsTr("Your changes are not saved")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(520, (parent ? parent.width : 520) - 48)
@@ -91,8 +91,8 @@ Dialog {
             objectName: "copyPathField"
             Layout.fillWidth: true
             visible: dialog._choosingCopy
-            label: "Save the copy as"
-            supportingText: "Everything you have recorded, in one file"
+            label: qsTr("Save the copy as")
+            supportingText: qsTr("Everything you have recorded, in one file")
             labelBackground: Theme.surfaceContainerHigh
             onAccepted: dialog.status.saveCopy(copyPathField.text)
         }
@@ -123,8 +123,8 @@ Dialog {
                 id: tryAgainButton
                 objectName: "quitTryAgainButton"
                 Layout.alignment: Qt.AlignRight
-                text: "Try again"
-                Accessible.description: "Writes your changes again, and closes once they are saved"
+                text: qsTr("Try again")
+                Accessible.description: qsTr("Writes your changes again, and closes once they are saved")
                 onClicked: {
                     dialog._chosen = true
                     dialog.close()
@@ -136,8 +136,8 @@ Dialog {
                 id: copyButton
                 objectName: "saveCopyElsewhereButton"
                 Layout.alignment: Qt.AlignRight
-                text: "Save a copy elsewhere…"
-                Accessible.description: "Saves everything you have recorded to a file you choose"
+                text: qsTr("Save a copy elsewhere…")
+                Accessible.description: qsTr("Saves everything you have recorded to a file you choose")
                 onClicked: {
                     copyPathField.text = dialog.status.suggestedCopyPath()
                     dialog._copyResult = ""
@@ -150,7 +150,7 @@ Dialog {
                 id: quitButton
                 objectName: "quitWithoutSavingButton"
                 Layout.alignment: Qt.AlignRight
-                text: "Quit without saving"
+                text: qsTr("Quit without saving")
                 tone: Theme.red
                 onClicked: {
                     dialog._chosen = true
@@ -168,7 +168,7 @@ Dialog {
 
             TextButton {
                 objectName: "copyCancelButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: {
                     dialog._choosingCopy = false
                     copyButton.forceActiveFocus(Qt.TabFocusReason)
@@ -177,7 +177,7 @@ Dialog {
 
             TextButton {
                 objectName: "copySaveButton"
-                text: "Save copy"
+                text: qsTr("Save copy")
                 onClicked: dialog.status.saveCopy(copyPathField.text)
             }
         }

@@ -14,7 +14,7 @@ Dialog {
 
     font.capitalization: Font.MixedCase
     objectName: "startOverDialog"
-    title: "Start over?"
+    title: qsTr("Start over?")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(460, (parent ? parent.width : 460) - 48)
@@ -59,14 +59,14 @@ Dialog {
 
         TextButton {
             objectName: "startOverCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog.close()
         }
 
         TextButton {
             objectName: "startOverConfirm"
-            Accessible.description: "Keeps the unreadable file under a new name and begins an empty one"
-            text: "Start over"
+            Accessible.description: qsTr("Keeps the unreadable file under a new name and begins an empty one")
+            text: qsTr("Start over")
             tone: Theme.red
             onClicked: dialog.startOverConfirmed()
         }

@@ -13,7 +13,7 @@ Dialog {
     // from the window only when that is a styled one, and this window is plain.
     font.capitalization: Font.MixedCase
     objectName: "clearAnalyticsDialog"
-    title: "Clear Analytics Data"
+    title: qsTr("Clear Analytics Data")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(420, (parent ? parent.width : 420) - 48)
@@ -45,7 +45,7 @@ Dialog {
         Label {
             objectName: "clearAnalyticsText"
             width: parent.width
-            text: "Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows."
+            text: qsTr("Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows.")
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap
@@ -56,14 +56,14 @@ Dialog {
 
         TextButton {
             objectName: "clearAnalyticsCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog.close()
         }
 
         TextButton {
             objectName: "clearAnalyticsConfirm"
-            Accessible.description: "Erases every recorded completion"
-            text: "Clear"
+            Accessible.description: qsTr("Erases every recorded completion")
+            text: qsTr("Clear")
             tone: Theme.red
             onClicked: dialog.clearConfirmed()
         }

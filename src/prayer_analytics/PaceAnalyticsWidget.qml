@@ -64,7 +64,7 @@ SurfaceCard {
 
         SectionHeading {
             objectName: "paceHeading"
-            text: "Goal Progress & Pace Analysis"
+            text: qsTr("Goal Progress & Pace Analysis")
             iconName: "timeline"
             fontSize: 18
             maximumLineCount: 2
@@ -81,7 +81,7 @@ SurfaceCard {
                 Layout.fillWidth: true
 
                 Label {
-                    text: "Current Progress"
+                    text: qsTr("Current Progress")
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(16)
                     font.weight: Font.Medium
@@ -109,7 +109,7 @@ SurfaceCard {
                 to: 100
                 value: Math.min(paceFigures.progressPercent, 100)
                 Layout.fillWidth: true
-                Accessible.name: "Current Progress"
+                Accessible.name: qsTr("Current Progress")
                 Accessible.description: Format.oneDecimal(paceFigures.progressPercent) + "%"
 
                 background: Rectangle {
@@ -136,7 +136,7 @@ SurfaceCard {
                     objectName: "completedChip"
                     iconName: "check"
                     value: paceFigures.completed
-                    label: "Completed"
+                    label: qsTr("Completed")
                     tone: Theme.green
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -145,7 +145,7 @@ SurfaceCard {
                     objectName: "remainingChip"
                     iconName: "radio_button_unchecked"
                     value: panel.totalRemaining
-                    label: "Remaining"
+                    label: qsTr("Remaining")
                     tone: Theme.primary
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -154,7 +154,7 @@ SurfaceCard {
                     objectName: "totalGoalChip"
                     iconName: "flag"
                     value: panel.totalGoal
-                    label: "Total Goal"
+                    label: qsTr("Total Goal")
                     tone: Theme.tertiary
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -171,7 +171,7 @@ SurfaceCard {
             Layout.fillWidth: true
 
             SectionHeading {
-                text: "Pace Analysis"
+                text: qsTr("Pace Analysis")
                 iconName: "speed"
                 Layout.fillWidth: true
             }
@@ -184,7 +184,7 @@ SurfaceCard {
 
                 PaceCard {
                     objectName: "paceCard_week"
-                    label: "Last 7 Days"
+                    label: qsTr("Last 7 Days")
                     tone: Theme.blue
                     dailyText: panel._dailyText(0)
                     weeklyText: panel._weeklyText(0)
@@ -193,7 +193,7 @@ SurfaceCard {
                 }
                 PaceCard {
                     objectName: "paceCard_month"
-                    label: "Last 30 Days"
+                    label: qsTr("Last 30 Days")
                     tone: Theme.green
                     dailyText: panel._dailyText(1)
                     weeklyText: panel._weeklyText(1)
@@ -202,7 +202,7 @@ SurfaceCard {
                 }
                 PaceCard {
                     objectName: "paceCard_allTime"
-                    label: "All Time"
+                    label: qsTr("All Time")
                     tone: Theme.orange
                     dailyText: panel._dailyText(2)
                     weeklyText: panel._weeklyText(2)
@@ -231,7 +231,7 @@ SurfaceCard {
             Layout.fillWidth: true
 
             SectionHeading {
-                text: "Completion Estimates"
+                text: qsTr("Completion Estimates")
                 iconName: "timeline"
                 Layout.fillWidth: true
             }
@@ -240,7 +240,7 @@ SurfaceCard {
                 objectName: "estimateRow_0"
                 visible: paceFigures.estimates[0].shown
                 iconName: "calendar_month"
-                label: "At last week's pace"
+                label: qsTr("At last week's pace")
                 duration: panel._durationText(paceFigures.estimates[0])
                 Layout.fillWidth: true
             }
@@ -248,7 +248,7 @@ SurfaceCard {
                 objectName: "estimateRow_1"
                 visible: paceFigures.estimates[1].shown
                 iconName: "calendar_today"
-                label: "At last month's pace"
+                label: qsTr("At last month's pace")
                 duration: panel._durationText(paceFigures.estimates[1])
                 Layout.fillWidth: true
             }
@@ -256,7 +256,7 @@ SurfaceCard {
                 objectName: "estimateRow_2"
                 visible: paceFigures.estimates[2].shown
                 iconName: "trending_up"
-                label: "At current average pace"
+                label: qsTr("At current average pace")
                 duration: panel._durationText(paceFigures.estimates[2])
                 Layout.fillWidth: true
             }
@@ -266,7 +266,7 @@ SurfaceCard {
                 visible: !paceFigures.hasEstimates
                 tone: Theme.orange
                 iconName: "info"
-                text: "Start completing prayers to see completion estimates"
+                text: qsTr("Start completing prayers to see completion estimates")
                 Layout.fillWidth: true
             }
         }
@@ -280,7 +280,7 @@ SurfaceCard {
             Layout.fillWidth: true
 
             SectionHeading {
-                text: "Recommended Pace"
+                text: qsTr("Recommended Pace")
                 iconName: "lightbulb"
                 Layout.fillWidth: true
             }
@@ -290,7 +290,7 @@ SurfaceCard {
                 visible: paceFigures.goalReached
                 tone: Theme.green
                 iconName: "celebration"
-                text: "🎉 Congratulations! You've reached your goal!"
+                text: qsTr("🎉 Congratulations! You've reached your goal!")
                 bold: true
                 Layout.fillWidth: true
             }
@@ -302,7 +302,7 @@ SurfaceCard {
 
                 SuggestionCard {
                     objectName: "suggestion_sixMonths"
-                    label: "To finish in 6 months"
+                    label: qsTr("To finish in 6 months")
                     paceText: Format.oneDecimal(paceFigures.suggestions[0].pace) + " prayers/day"
                     tone: panel._toneColor(paceFigures.suggestions[0].tone)
                     Layout.fillWidth: true
@@ -311,7 +311,7 @@ SurfaceCard {
                 }
                 SuggestionCard {
                     objectName: "suggestion_oneYear"
-                    label: "To finish in 1 year"
+                    label: qsTr("To finish in 1 year")
                     paceText: Format.oneDecimal(paceFigures.suggestions[1].pace) + " prayers/day"
                     tone: panel._toneColor(paceFigures.suggestions[1].tone)
                     Layout.fillWidth: true

@@ -23,7 +23,7 @@ Dialog {
     font.capitalization: Font.MixedCase
     objectName: "prayerAnalyticsDialog"
     // Also the dialog's accessible name.
-    title: "Prayer Analytics"
+    title: qsTr("Prayer Analytics")
     parent: Overlay.overlay
     readonly property real _hostWidth: parent ? parent.width : 1000
     readonly property real _hostHeight: parent ? parent.height : 760
@@ -85,7 +85,7 @@ Dialog {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             iconName: "close"
-            text: "Close"
+            text: qsTr("Close")
             tone: Theme.onSurface
             onClicked: dialog.close()
         }

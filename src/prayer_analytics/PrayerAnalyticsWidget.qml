@@ -62,7 +62,7 @@ SurfaceCard {
             Label {
                 id: heading
                 objectName: "monthlyHeading"
-                text: "Prayer Analytics"
+                text: qsTr("Prayer Analytics")
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(18)
                 font.bold: true
@@ -81,7 +81,7 @@ SurfaceCard {
                     id: previousButton
                     objectName: "previousMonthButton"
                     iconName: "chevron_left"
-                    text: "Previous Month"
+                    text: qsTr("Previous Month")
                     onClicked: monthStats.showPreviousMonth()
                 }
 
@@ -98,9 +98,9 @@ SurfaceCard {
                     id: nextButton
                     objectName: "nextMonthButton"
                     iconName: "chevron_right"
-                    text: "Next Month"
+                    text: qsTr("Next Month")
                     enabled: monthStats.nextEnabled
-                    disabledReason: "no later month to show"
+                    disabledReason: qsTr("no later month to show")
                     onClicked: {
                         const hadFocus = nextButton.activeFocus
                         monthStats.showNextMonth()
@@ -126,19 +126,19 @@ SurfaceCard {
 
             SummaryRow {
                 objectName: "totalPrayersRow"
-                label: "Total Prayers"
+                label: qsTr("Total Prayers")
                 value: monthStats.totalText + " prayers"
                 Layout.fillWidth: true
             }
             SummaryRow {
                 objectName: "completionRow"
-                label: "Completion"
+                label: qsTr("Completion")
                 value: Format.oneDecimal(monthStats.completionPercent) + "%"
                 Layout.fillWidth: true
             }
             SummaryRow {
                 objectName: "bestPrayerRow"
-                label: "Best Prayer"
+                label: qsTr("Best Prayer")
                 value: monthStats.bestPrayer
                 Layout.fillWidth: true
             }
@@ -147,7 +147,7 @@ SurfaceCard {
         SectionDivider {}
 
         Label {
-            text: "Individual Prayer Stats"
+            text: qsTr("Individual Prayer Stats")
             color: Theme.onSurface
             font.pixelSize: Theme.sp(16)
             font.bold: true
@@ -175,7 +175,7 @@ SurfaceCard {
 
         TextButton {
             objectName: "clearAnalyticsButton"
-            text: "Clear Analytics Data"
+            text: qsTr("Clear Analytics Data")
             iconName: "delete"
             tone: Theme.red
             Layout.alignment: Qt.AlignHCenter

@@ -12,5 +12,5 @@ ScrollBar {
     readonly property real minimumValue: 0
     readonly property real maximumValue: 100
 
-    Accessible.name: "Scroll position"
+    Accessible.name: qsTr("Scroll position")
 }

@@ -97,7 +97,7 @@ Popup {
                 }
             }
             visible: host._undoable
-            text: "Undo"
+            text: qsTr("Undo")
             tone: host._success ? Theme.onSuccessContainer : Theme.primaryContainer
             Accessible.description: "Takes back: " + host._text
             onClicked: host._undo()

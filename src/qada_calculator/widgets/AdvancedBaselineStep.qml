@@ -35,7 +35,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: "From when to when were you inconsistent with prayers?"
+        text: qsTr("From when to when were you inconsistent with prayers?")
         color: Theme.onSurface
         font.pixelSize: Theme.sp(16)
         wrapMode: Text.WordWrap
@@ -89,7 +89,7 @@ ColumnLayout {
 
             Label {
                 font.pixelSize: Theme.sp(14)
-                text: "Period Summary:"
+                text: qsTr("Period Summary:")
                 color: Theme.onSurface
                 font.bold: true
             }

@@ -16,7 +16,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: "On average per week, how many times did you still pray each prayer?"
+        text: qsTr("On average per week, how many times did you still pray each prayer?")
         color: Theme.onSurface
         font.pixelSize: Theme.sp(16)
         wrapMode: Text.WordWrap
@@ -24,7 +24,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: "(0 = never, 7 = every day)"
+        text: qsTr("(0 = never, 7 = every day)")
         color: Theme.onSurfaceVariant
         font.pixelSize: Theme.sp(13)
         font.italic: true
@@ -76,6 +76,6 @@ ColumnLayout {
         tone: Theme.green
         iconName: "lightbulb"
         fontSize: 13
-        text: "Be honest with your estimates. Even partial consistency significantly reduces your qada count!"
+        text: qsTr("Be honest with your estimates. Even partial consistency significantly reduces your qada count!")
     }
 }

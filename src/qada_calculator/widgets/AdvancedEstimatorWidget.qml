@@ -176,7 +176,7 @@ Item {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: "Advanced Estimator"
+                            text: qsTr("Advanced Estimator")
                             color: Theme.secondary
                             font.pixelSize: Theme.sp(24)
                             font.bold: true
@@ -190,7 +190,7 @@ Item {
 
                     Label {
                         Layout.fillWidth: true
-                        text: "Detailed 4-step calculation for accurate estimates"
+                        text: qsTr("Detailed 4-step calculation for accurate estimates")
                         color: Theme.tint(Theme.onSurface, 0.7)
                         font.pixelSize: Theme.sp(14)
                         wrapMode: Text.WordWrap
@@ -290,7 +290,7 @@ Item {
                 id: previousButton
                 objectName: "previousButton"
                 visible: widget._currentStep > 0
-                text: "Previous"
+                text: qsTr("Previous")
                 iconName: "arrow_back"
                 onClicked: widget._prevStep()
             }
@@ -301,7 +301,7 @@ Item {
                 id: nextButton
                 objectName: "nextButton"
                 visible: widget._currentStep < widget._stepTitles.length - 1
-                text: "Next Step"
+                text: qsTr("Next Step")
                 iconName: "arrow_forward"
                 fill: Theme.primaryContainer
                 onFill: Theme.onPrimaryContainer
@@ -312,7 +312,7 @@ Item {
                 id: calculateButton
                 objectName: "calculateButton"
                 visible: widget._currentStep === widget._stepTitles.length - 1
-                text: "Calculate"
+                text: qsTr("Calculate")
                 iconName: "calculate"
                 fill: Theme.secondary
                 onFill: Theme.onSecondary

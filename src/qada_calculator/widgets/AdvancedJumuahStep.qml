@@ -15,7 +15,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: "Did you usually attend Jumu'ah (Friday prayers) during this period?"
+        text: qsTr("Did you usually attend Jumu'ah (Friday prayers) during this period?")
         color: Theme.onSurface
         font.pixelSize: Theme.sp(16)
         wrapMode: Text.WordWrap

@@ -15,7 +15,7 @@ ColumnLayout {
     spacing: 12
 
     Label {
-        text: "Consistent Ramadan Years"
+        text: qsTr("Consistent Ramadan Years")
         color: Theme.onSurface
         font.pixelSize: Theme.sp(16)
         font.bold: true
@@ -24,7 +24,7 @@ ColumnLayout {
     Label {
         font.pixelSize: Theme.sp(14)
         Layout.fillWidth: true
-        text: "Were you consistent during Ramadan in any of these years?"
+        text: qsTr("Were you consistent during Ramadan in any of these years?")
         color: Theme.onSurface
         wrapMode: Text.WordWrap
     }

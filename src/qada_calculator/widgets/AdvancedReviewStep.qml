@@ -27,7 +27,7 @@ ColumnLayout {
         objectName: "reviewHeading"
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: "Review Your Advanced Estimate"
+        text: qsTr("Review Your Advanced Estimate")
         color: Theme.onSurface
         font.pixelSize: Theme.sp(18)
         font.bold: true
@@ -51,7 +51,7 @@ ColumnLayout {
 
             Label {
                 font.pixelSize: Theme.sp(14)
-                text: "Calculation Summary:"
+                text: qsTr("Calculation Summary:")
                 color: Theme.onSurface
                 font.bold: true
             }
@@ -75,7 +75,7 @@ ColumnLayout {
                 color: Theme.onSurfaceVariant
                 font.italic: true
                 font.pixelSize: Theme.sp(12)
-                text: "Note: For estimation, we assume about 80% Friday attendance. You can refine counts below."
+                text: qsTr("Note: For estimation, we assume about 80% Friday attendance. You can refine counts below.")
             }
             Label {
                 font.pixelSize: Theme.sp(14)
@@ -91,7 +91,7 @@ ColumnLayout {
         Label {
             font.pixelSize: Theme.sp(14)
             Layout.fillWidth: true
-            text: "Estimated Missed Prayers:"
+            text: qsTr("Estimated Missed Prayers:")
             color: Theme.onSurface
             font.bold: true
             wrapMode: Text.WordWrap
@@ -99,10 +99,10 @@ ColumnLayout {
         // Every row back to the rules' figure.
         TextButton {
             objectName: "reviewReset"
-            text: "Reset"
+            text: qsTr("Reset")
             iconName: "refresh"
             enabled: step.summary.anyAdjusted
-            disabledReason: "no count refined"
+            disabledReason: qsTr("no count refined")
             onClicked: step.refinementsReset()
         }
     }
@@ -131,7 +131,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Label {
             Layout.fillWidth: true
-            text: "Total:"
+            text: qsTr("Total:")
             color: Theme.onSurface
             font.pixelSize: Theme.sp(16)
             font.bold: true
@@ -149,7 +149,7 @@ ColumnLayout {
     Label {
         font.pixelSize: Theme.sp(14)
         Layout.topMargin: 8
-        text: "Daily Pace (Optional):"
+        text: qsTr("Daily Pace (Optional):")
         color: Theme.onSurface
         font.bold: true
     }
@@ -168,7 +168,7 @@ ColumnLayout {
             stepSize: 1
             snapMode: Slider.SnapAlways
             value: step.dailyPace
-            Accessible.name: "Daily pace"
+            Accessible.name: qsTr("Daily pace")
             onMoved: step.paceMoved(Math.round(paceSlider.value))
 
             ToolTip {

@@ -28,7 +28,7 @@ Dialog {
     // from the window only when that is a styled one, and this window is plain.
     font.capitalization: Font.MixedCase
     objectName: "qadaCalculatorDialog"
-    title: "Qada Prayer Calculator"
+    title: qsTr("Qada Prayer Calculator")
     parent: Overlay.overlay
     x: 0
     y: 0
@@ -90,7 +90,7 @@ Dialog {
                     objectName: "calculatorBackButton"
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
-                    text: "Back"
+                    text: qsTr("Back")
                     iconName: "arrow_back"
                     tone: Theme.onSurface
                     onClicked: dialog.close()
@@ -116,7 +116,7 @@ Dialog {
             id: tabBar
             objectName: "calculatorTabs"
             width: parent.width
-            Accessible.name: "Way of estimating"
+            Accessible.name: qsTr("Way of estimating")
             currentIndex: 0
             background: Rectangle {
                 color: Theme.surface
@@ -131,13 +131,13 @@ Dialog {
 
             CalculatorTab {
                 objectName: "quickStartTab"
-                text: "Quick Start"
+                text: qsTr("Quick Start")
                 iconName: "bolt"
             }
 
             CalculatorTab {
                 objectName: "advancedTab"
-                text: "Advanced"
+                text: qsTr("Advanced")
                 iconName: "precision_manufacturing"
             }
         }

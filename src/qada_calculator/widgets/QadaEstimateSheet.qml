@@ -63,7 +63,7 @@ BottomSheet {
             Label {
                 objectName: "sheetTitle"
                 Layout.fillWidth: true
-                text: "Your Qada Estimate"
+                text: qsTr("Your Qada Estimate")
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(22)
                 fontSizeMode: Text.HorizontalFit
@@ -75,7 +75,7 @@ BottomSheet {
 
             IconButton {
                 objectName: "sheetCloseButton"
-                text: "Close"
+                text: qsTr("Close")
                 iconName: "close"
                 onClicked: sheet.close()
             }
@@ -137,7 +137,7 @@ BottomSheet {
                             }
 
                             Label {
-                                text: "Total Missed Prayers"
+                                text: qsTr("Total Missed Prayers")
                                 color: Theme.onPrimaryContainer
                                 font.pixelSize: Theme.sp(14)
                             }
@@ -147,7 +147,7 @@ BottomSheet {
 
                 Label {
                     topPadding: 8
-                    text: "Breakdown by Prayer"
+                    text: qsTr("Breakdown by Prayer")
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(16)
                     font.bold: true
@@ -185,7 +185,7 @@ BottomSheet {
                             }
 
                             Label {
-                                text: "Completion Estimate"
+                                text: qsTr("Completion Estimate")
                                 color: Theme.onSurface
                                 font.pixelSize: Theme.sp(16)
                                 font.bold: true
@@ -219,7 +219,7 @@ BottomSheet {
                             width: parent.width
                             wrapMode: Text.Wrap
                             topPadding: 4
-                            text: "💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!"
+                            text: qsTr("💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!")
                             color: Theme.onSurfaceVariant
                             font.pixelSize: Theme.sp(12)
                             font.italic: true
@@ -237,7 +237,7 @@ BottomSheet {
                         spacing: 6
 
                         Label {
-                            text: "Calculation Method"
+                            text: qsTr("Calculation Method")
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(16)
                             font.bold: true
@@ -276,7 +276,7 @@ BottomSheet {
                 objectName: "useEstimateButton"
                 Layout.fillWidth: true
                 implicitHeight: 48
-                text: "Use This Estimate"
+                text: qsTr("Use This Estimate")
                 iconName: "check"
                 enabled: sheet.changesBlockedReason.length === 0
                 disabledReason: sheet.changesBlockedReason
@@ -286,7 +286,7 @@ BottomSheet {
             TextButton {
                 objectName: "recalculateButton"
                 Layout.fillWidth: true
-                text: "Recalculate"
+                text: qsTr("Recalculate")
                 onClicked: sheet.close()
             }
         }

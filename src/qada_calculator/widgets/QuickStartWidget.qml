@@ -57,7 +57,7 @@ Item {
 
                 Label {
                     objectName: "quickStartTitle"
-                    text: "Quick Start"
+                    text: qsTr("Quick Start")
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(24)
                     font.bold: true
@@ -71,7 +71,7 @@ Item {
                 objectName: "quickStartSubtitle"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: "Simple & fast estimation for getting started"
+                text: qsTr("Simple & fast estimation for getting started")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(14)
             }
@@ -80,7 +80,7 @@ Item {
         Label {
             objectName: "periodTitle"
             topPadding: 8
-            text: "Period of Inconsistency"
+            text: qsTr("Period of Inconsistency")
             color: Theme.onSurface
             font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
@@ -97,7 +97,7 @@ Item {
                 // Two thirds, less what the unit box needs at a large text size.
                 width: Math.min(Math.round((periodRow.width - periodRow.spacing) * 2 / 3),
                                 periodRow.width - periodRow.spacing - unitBox.widthForLongest)
-                label: "Enter number"
+                label: qsTr("Enter number")
                 iconName: "calendar_today"
                 digitsOnly: true
                 labelBackground: Theme.surface
@@ -114,7 +114,7 @@ Item {
                 bottomInset: 0
                 model: ["Days", "Years"]
                 currentIndex: 0
-                Accessible.name: "Unit"
+                Accessible.name: qsTr("Unit")
 
                 // The list of the drop-down, named for a screen reader.
                 popup.contentItem: ListView {
@@ -124,7 +124,7 @@ Item {
                     currentIndex: unitBox.highlightedIndex
                     highlightMoveDuration: 0
                     Accessible.role: Accessible.List
-                    Accessible.name: "Unit"
+                    Accessible.name: qsTr("Unit")
                 }
 
                 // What the longest unit needs, with the box's and the label's padding.
@@ -178,7 +178,7 @@ Item {
         Label {
             objectName: "paceTitle"
             topPadding: 8
-            text: "Daily Pace (Optional)"
+            text: qsTr("Daily Pace (Optional)")
             color: Theme.onSurface
             font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
@@ -195,8 +195,8 @@ Item {
                 // Two thirds, less what the pace beside it needs at a large text size.
                 width: Math.min(Math.round((paceRow.width - paceRow.spacing) * 2 / 3),
                                 paceRow.width - paceRow.spacing - Math.ceil(chipLabel.implicitWidth) - 12)
-                label: "Prayers per day"
-                supportingText: "How many qada prayers daily?"
+                label: qsTr("Prayers per day")
+                supportingText: qsTr("How many qada prayers daily?")
                 iconName: "speed"
                 digitsOnly: true
                 labelBackground: Theme.surface
@@ -240,7 +240,7 @@ Item {
                 spacing: 8
 
                 Label {
-                    text: "Quick Estimate Preview"
+                    text: qsTr("Quick Estimate Preview")
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(16)
                     font.bold: true
@@ -278,7 +278,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.Wrap
                     topPadding: 4
-                    text: "💡 You can refine individual counts after calculation"
+                    text: qsTr("💡 You can refine individual counts after calculation")
                     color: Theme.onSurfaceVariant
                     font.pixelSize: Theme.sp(12)
                     font.italic: true
@@ -290,7 +290,7 @@ Item {
             objectName: "calculateQuickButton"
             width: parent.width
             implicitHeight: 48
-            text: "Calculate Quick Estimate"
+            text: qsTr("Calculate Quick Estimate")
             iconName: "calculate"
             enabled: quickForm.hasDays
             // Qt 6.4 does not report a disabled control as such.

@@ -33,7 +33,7 @@ RowLayout {
         iconName: "remove"
         text: "Decrease " + row.prayerName + " count"
         enabled: row.countText !== "0"
-        disabledReason: "the count is 0"
+        disabledReason: qsTr("the count is 0")
         onClicked: row.refined(row.countText, -1)
     }
 
