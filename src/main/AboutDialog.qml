@@ -61,7 +61,7 @@ Dialog {
             Label {
                 objectName: "aboutVersion"
                 Layout.fillWidth: true
-                text: "Version " + Qt.application.version
+                text: qsTr("Version %1").arg(Qt.application.version)
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(14)
             }
@@ -79,7 +79,7 @@ Dialog {
                 objectName: "aboutDataFile"
                 Layout.fillWidth: true
                 visible: dialog.status.filePath.length > 0
-                text: "Data file: " + dialog.status.filePath
+                text: qsTr("Data file: %1").arg(dialog.status.filePath)
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere
@@ -89,7 +89,7 @@ Dialog {
                 objectName: "aboutFolderNotOpened"
                 Layout.fillWidth: true
                 visible: dialog._folderNotOpened
-                text: "The folder could not be opened here. Its path is " + dialog.status.folderPath
+                text: qsTr("The folder could not be opened here. Its path is %1").arg(dialog.status.folderPath)
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere

@@ -98,7 +98,7 @@ Rectangle {
         dialog.changesBlockedReason = Qt.binding(() => page.appState.dataFile.changesBlockedReason)
         dialog.estimateAccepted.connect(estimate => {
             if (page.appState.applyQadaEstimate(estimate))
-                Snackbar.showWithUndo("Qada estimate applied! Total: " + estimate.totalText + " prayers",
+                Snackbar.showWithUndo(qsTr("Qada estimate applied! Total: %1 prayers").arg(estimate.totalText),
                                       () => page.appState.undo(), true)
         })
         // The calculator covers the whole window: meanwhile the screen under
@@ -188,8 +188,9 @@ Rectangle {
 
     function _showBackUp() {
         return page._askForPath("backUp", {
-            objectName: "backUpDialog", title: "Back up", actionText: "Back up", fieldLabel: "Save the backup as",
-            explanation: "Everything you have recorded, in one file to keep somewhere safe or to take to another computer.",
+            objectName: "backUpDialog", title: qsTr("Back up"), actionText: qsTr("Back up"),
+            fieldLabel: qsTr("Save the backup as"),
+            explanation: qsTr("Everything you have recorded, in one file to keep somewhere safe or to take to another computer."),
             proposal: page.appState.suggestedBackupPath(), choices: []
         })
     }
@@ -197,9 +198,11 @@ Rectangle {
     function _showRestore() {
         const copies = page.appState.automaticCopies()
         return page._askForPath("restore", {
-            objectName: "restoreDialog", title: "Restore", actionText: "Restore\u2026", fieldLabel: "Backup file",
-            explanation: "A backup you made, or one of the copies Qada Counter keeps by itself"
-                         + (copies.length > 0 ? " (the latest are below)." : "."),
+            objectName: "restoreDialog", title: qsTr("Restore"), actionText: qsTr("Restore\u2026"),
+            fieldLabel: qsTr("Backup file"),
+            explanation: copies.length > 0
+                         ? qsTr("A backup you made, or one of the copies Qada Counter keeps by itself (the latest are below).")
+                         : qsTr("A backup you made, or one of the copies Qada Counter keeps by itself."),
             proposal: page.appState.automaticCopiesFolder() + (Qt.platform.os === "windows" ? "\\" : "/"),
             choices: copies
         })
@@ -207,8 +210,9 @@ Rectangle {
 
     function _showExport() {
         return page._askForPath("export", {
-            objectName: "exportDialog", title: "Export history", actionText: "Export", fieldLabel: "Save the CSV file as",
-            explanation: "Every recorded day and each month's count per prayer, in a file a spreadsheet opens.",
+            objectName: "exportDialog", title: qsTr("Export history"), actionText: qsTr("Export"),
+            fieldLabel: qsTr("Save the CSV file as"),
+            explanation: qsTr("Every recorded day and each month's count per prayer, in a file a spreadsheet opens."),
             proposal: page.appState.suggestedExportPath(), choices: []
         })
     }
@@ -221,7 +225,7 @@ Rectangle {
             if (!page._pathDialog || !page._pathDialog.visible)
                 return
             if (acceptable)
-                page._pathDialog.ask(text, "Restore")
+                page._pathDialog.ask(text, qsTr("Restore"))
             else
                 page._pathDialog.showRefusal(text)
         }

@@ -10,7 +10,7 @@ Dialog {
     id: dialog
 
     property string explanation
-    property string fieldLabel: "File"
+    property string fieldLabel: qsTr("File")
     property string actionText
     property string proposal
     // Files to pick from (full paths), newest first.

@@ -42,8 +42,9 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     Accessible.focusable: true
-    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
-                                                                     ? ": " + button.disabledReason : "")
+    Accessible.description: button.enabled ? ""
+                            : button.disabledReason.length > 0 ? qsTr("Unavailable: %1").arg(button.disabledReason)
+                            : qsTr("Unavailable")
     Accessible.onPressAction: {
         if (button.enabled)
             button.clicked()

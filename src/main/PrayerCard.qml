@@ -99,7 +99,7 @@ Column {
             y: 2
             width: 24
             height: 24
-            text: "Edit " + card.prayerName + " count"
+            text: qsTr("Edit %1 count").arg(card.prayerName)
             enabled: card.blockedReason.length === 0
             disabledReason: card.blockedReason
             onClicked: card.editRequested()
@@ -111,14 +111,15 @@ Column {
         objectName: "select_" + card.prayerName
         anchors.horizontalCenter: parent.horizontalCenter
         width: card.cardWidth
-        text: card.selectable ? "Select" : "Done"
+        text: card.selectable ? qsTr("Select") : qsTr("Done")
         enabled: card.selectable && card.blockedReason.length === 0
         fill: Theme.primaryContainer
         onFill: Theme.onPrimaryContainer
         // The name says how many are left, as the card shows it.
-        Accessible.name: (card.selectable ? "Select " + card.prayerName : card.prayerName + " done") + ", "
-                         + card.countText + " left"
-        disabledReason: card.blockedReason.length > 0 ? card.blockedReason : "no " + card.prayerName + " prayers left"
+        Accessible.name: (card.selectable ? qsTr("Select %1, %2 left") : qsTr("%1 done, %2 left"))
+                         .arg(card.prayerName).arg(card.countText)
+        disabledReason: card.blockedReason.length > 0 ? card.blockedReason
+                                                      : qsTr("no %1 prayers left").arg(card.prayerName)
         onClicked: {
             // The press that marks the last prayer disables the button and
             // would drop the keyboard focus: it moves on to the next control

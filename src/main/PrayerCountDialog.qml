@@ -27,7 +27,7 @@ Dialog {
 
     font.capitalization: Font.MixedCase
     objectName: "prayerCountDialog"
-    title: "Edit " + dialog.prayerName + " count"
+    title: qsTr("Edit %1 count").arg(dialog.prayerName)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -66,7 +66,7 @@ Dialog {
         Label {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: "Enter the number of " + dialog.prayerName + " prayers you still have to make up."
+            text: qsTr("Enter the number of %1 prayers you still have to make up.").arg(dialog.prayerName)
             color: Theme.grey
             font.pixelSize: Theme.sp(14)
         }
@@ -76,7 +76,7 @@ Dialog {
             objectName: "prayerCountField"
             width: parent.width
             label: qsTr("Number of prayers")
-            supportingText: "This will set the count for " + dialog.prayerName + " only"
+            supportingText: qsTr("This will set the count for %1 only").arg(dialog.prayerName)
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             labelBackground: Theme.surfaceContainerHigh
             onAccepted: dialog.submit()

@@ -46,9 +46,9 @@ Dialog {
         Label {
             objectName: "startOverText"
             width: parent.width
-            text: "The counts and the history begin again from nothing. The file that could not be read is not "
-                  + "deleted: it stays in the same folder, renamed to "
-                  + dialog.fileName.replace(/\.json$/, "") + ".unreadable-<date>-<time>.json."
+            text: qsTr("The counts and the history begin again from nothing. The file that could not be read is not "
+                       + "deleted: it stays in the same folder, renamed to %1.")
+                  .arg(dialog.fileName.replace(/\.json$/, "") + ".unreadable-<date>-<time>.json")
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.sp(14)
             wrapMode: Text.Wrap

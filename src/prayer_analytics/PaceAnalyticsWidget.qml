@@ -38,24 +38,24 @@ SurfaceCard {
     function _getTrendText(kind, trend) {
         switch (kind) {
         case PaceAnalytics.Rising:
-            return "You're speeding up! (+" + Format.oneDecimal(trend) + " prayers/day)"
+            return qsTr("You're speeding up! (+%1 prayers/day)").arg(Format.oneDecimal(trend))
         case PaceAnalytics.Falling:
-            return "You're slowing down (" + Format.oneDecimal(trend) + " prayers/day)"
+            return qsTr("You're slowing down (%1 prayers/day)").arg(Format.oneDecimal(trend))
         default:
-            return "Your pace is steady"
+            return qsTr("Your pace is steady")
         }
     }
 
     function _durationText(estimate) {
-        return Format.oneDecimal(estimate.value) + (estimate.inYears ? " years" : " months")
+        return (estimate.inYears ? qsTr("%1 years") : qsTr("%1 months")).arg(Format.oneDecimal(estimate.value))
     }
 
     function _dailyText(window) {
-        return Format.oneDecimal(paceFigures.paces[window].daily) + "/day"
+        return qsTr("%1/day").arg(Format.oneDecimal(paceFigures.paces[window].daily))
     }
 
     function _weeklyText(window) {
-        return Format.oneDecimal(paceFigures.paces[window].weekly) + "/week"
+        return qsTr("%1/week").arg(Format.oneDecimal(paceFigures.paces[window].weekly))
     }
 
     ColumnLayout {
@@ -303,7 +303,7 @@ SurfaceCard {
                 SuggestionCard {
                     objectName: "suggestion_sixMonths"
                     label: qsTr("To finish in 6 months")
-                    paceText: Format.oneDecimal(paceFigures.suggestions[0].pace) + " prayers/day"
+                    paceText: qsTr("%1 prayers/day").arg(Format.oneDecimal(paceFigures.suggestions[0].pace))
                     tone: panel._toneColor(paceFigures.suggestions[0].tone)
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -312,7 +312,7 @@ SurfaceCard {
                 SuggestionCard {
                     objectName: "suggestion_oneYear"
                     label: qsTr("To finish in 1 year")
-                    paceText: Format.oneDecimal(paceFigures.suggestions[1].pace) + " prayers/day"
+                    paceText: qsTr("%1 prayers/day").arg(Format.oneDecimal(paceFigures.suggestions[1].pace))
                     tone: panel._toneColor(paceFigures.suggestions[1].tone)
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

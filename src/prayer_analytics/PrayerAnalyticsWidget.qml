@@ -43,7 +43,7 @@ SurfaceCard {
         if (!cleared)
             return
         const service = card.service
-        Snackbar.showWithUndo("Analytics data cleared", () => service.undoClear())
+        Snackbar.showWithUndo(qsTr("Analytics data cleared"), () => service.undoClear())
     }
 
     ColumnLayout {
@@ -90,7 +90,7 @@ SurfaceCard {
                     text: monthStats.shortTitle
                     leftPadding: 8
                     rightPadding: 8
-                    Accessible.name: monthStats.shortTitle + ", choose a month"
+                    Accessible.name: qsTr("%1, choose a month").arg(monthStats.shortTitle)
                     onClicked: card._showMonthPicker()
                 }
 
@@ -127,7 +127,7 @@ SurfaceCard {
             SummaryRow {
                 objectName: "totalPrayersRow"
                 label: qsTr("Total Prayers")
-                value: monthStats.totalText + " prayers"
+                value: qsTr("%1 prayers").arg(monthStats.totalText)
                 Layout.fillWidth: true
             }
             SummaryRow {

@@ -81,8 +81,9 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: button.text
-    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
-                                                                     ? ": " + button.disabledReason : "")
+    Accessible.description: button.enabled ? ""
+                            : button.disabledReason.length > 0 ? qsTr("Unavailable: %1").arg(button.disabledReason)
+                            : qsTr("Unavailable")
     Accessible.focusable: true
     // A screen reader's "Press" reaches the button as a click would.
     Accessible.onPressAction: {

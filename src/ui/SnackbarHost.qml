@@ -81,7 +81,7 @@ Popup {
 
             Accessible.role: Accessible.AlertMessage
             Accessible.name: host._text
-            Accessible.description: host._undoable ? "Ctrl+Z undoes it; F6 reaches the Undo button" : ""
+            Accessible.description: host._undoable ? qsTr("Ctrl+Z undoes it; F6 reaches the Undo button") : ""
         }
 
         TextButton {
@@ -99,7 +99,7 @@ Popup {
             visible: host._undoable
             text: qsTr("Undo")
             tone: host._success ? Theme.onSuccessContainer : Theme.primaryContainer
-            Accessible.description: "Takes back: " + host._text
+            Accessible.description: qsTr("Takes back: %1").arg(host._text)
             onClicked: host._undo()
         }
     }

@@ -34,8 +34,9 @@ AbstractButton {
             button.clicked()
     }
     Accessible.name: button.text
-    Accessible.description: button.enabled ? "" : "Unavailable" + (button.disabledReason.length > 0
-                                                                     ? ": " + button.disabledReason : "")
+    Accessible.description: button.enabled ? ""
+                            : button.disabledReason.length > 0 ? qsTr("Unavailable: %1").arg(button.disabledReason)
+                            : qsTr("Unavailable")
 
     contentItem: Item {
         implicitWidth: content.implicitWidth

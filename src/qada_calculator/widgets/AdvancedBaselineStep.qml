@@ -58,7 +58,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             iconName: "calendar_today"
-            text: "From: " + step._dateText(step._start)
+            text: qsTr("From: %1").arg(step._dateText(step._start))
             onClicked: step._openPicker({ year: 1950, month: 1, day: 1 }, step._start, true)
         }
 
@@ -68,7 +68,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             iconName: "calendar_today"
-            text: "To: " + step._dateText(step._end)
+            text: qsTr("To: %1").arg(step._dateText(step._end))
             onClicked: step._openPicker(step._start, step._end, false)
         }
     }
@@ -99,7 +99,7 @@ ColumnLayout {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 color: Theme.onSurface
-                text: "• Duration: " + step._summary.daysText + " days (" + step._summary.yearsText + " years)"
+                text: qsTr("• Duration: %1 days (%2 years)").arg(step._summary.daysText).arg(step._summary.yearsText)
             }
             Label {
                 font.pixelSize: Theme.sp(14)
@@ -107,8 +107,8 @@ ColumnLayout {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 color: Theme.onSurface
-                text: "• Potential missed prayers: " + step._summary.potentialMissedText
-                      + " (if completely inconsistent)"
+                text: qsTr("• Potential missed prayers: %1 (if completely inconsistent)")
+                      .arg(step._summary.potentialMissedText)
             }
         }
     }

@@ -52,7 +52,7 @@ ColumnLayout {
                 Label {
                     font.pixelSize: Theme.sp(14)
                     objectName: "weeklyLabel_" + row.modelData
-                    text: Math.round(step.weekly[row.index]) + "/7 days per week"
+                    text: qsTr("%1/7 days per week").arg(Math.round(step.weekly[row.index]))
                     color: Theme.onSurfaceVariant
                 }
             }
@@ -65,7 +65,7 @@ ColumnLayout {
                 stepSize: 1
                 snapMode: Slider.SnapAlways
                 value: step.weekly[row.index]
-                Accessible.name: row.modelData + " days per week"
+                Accessible.name: qsTr("%1 days per week").arg(row.modelData)
                 onMoved: step.answered(row.index, Math.round(value))
             }
         }

@@ -15,8 +15,8 @@ Item {
     required property QadaCalculatorService service
     signal estimateComplete(qadaEstimate estimate)
 
-    readonly property var _stepTitles: ["Baseline Duration", "Jumu'ah Attendance", "Partial Consistency",
-        "Ramadan Exceptions", "Review & Calculate"]
+    readonly property var _stepTitles: [qsTr("Baseline Duration"), qsTr("Jumu'ah Attendance"),
+        qsTr("Partial Consistency"), qsTr("Ramadan Exceptions"), qsTr("Review & Calculate")]
 
     property int _currentStep: 0
     // Dates as local date-time text, exact to the microsecond.
@@ -85,7 +85,7 @@ Item {
     function _setStartDate(year, month, day) {
         const start = widget.service.localMidnightText(year, month, day)
         if (!widget.service.isLater(widget._endDate, start)) {
-            Snackbar.show("Start date must be before end date")
+            Snackbar.show(qsTr("Start date must be before end date"))
             return
         }
         widget._setPeriod(start, widget._endDate)
@@ -94,7 +94,7 @@ Item {
     function _setEndDate(year, month, day) {
         const end = widget.service.localMidnightText(year, month, day)
         if (!widget.service.isLater(end, widget._startDate)) {
-            Snackbar.show("End date must be after start date")
+            Snackbar.show(qsTr("End date must be after start date"))
             return
         }
         widget._setPeriod(widget._startDate, end)
@@ -243,8 +243,8 @@ Item {
                         objectName: "stepHeading"
                         Layout.fillWidth: true
                         Layout.topMargin: 4
-                        text: "Step " + (widget._currentStep + 1) + " of " + widget._stepTitles.length + ": "
-                              + widget._stepTitles[widget._currentStep]
+                        text: qsTr("Step %1 of %2: %3").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
+                              .arg(widget._stepTitles[widget._currentStep])
                         color: Theme.onSurface
                         font.pixelSize: Theme.sp(16)
                         font.bold: true

@@ -25,10 +25,10 @@ ColumnLayout {
 
     Repeater {
         model: [
-            { value: true, title: "Yes, I attended Jumu'ah most weeks",
-              subtitle: "This will reduce your Dhuhr qada count" },
-            { value: false, title: "No, I rarely/never attended Jumu'ah",
-              subtitle: "Full Dhuhr count will be maintained" }
+            { value: true, title: qsTr("Yes, I attended Jumu'ah most weeks"),
+              subtitle: qsTr("This will reduce your Dhuhr qada count") },
+            { value: false, title: qsTr("No, I rarely/never attended Jumu'ah"),
+              subtitle: qsTr("Full Dhuhr count will be maintained") }
         ]
 
         RadioButton {
@@ -78,8 +78,8 @@ ColumnLayout {
         tone: Theme.blue
         iconName: "info"
         fontSize: 13
-        text: "Jumu'ah replaces Dhuhr prayer on Fridays. If you attended, those Dhuhr prayers won't count as missed."
-              + "\n\nNote: For estimation, we assume about 80% Friday attendance when you select Yes. "
-              + "You can always refine counts on the review screen."
+        text: qsTr("Jumu'ah replaces Dhuhr prayer on Fridays. If you attended, those Dhuhr prayers won't count as missed."
+                   + "\n\nNote: For estimation, we assume about 80% Friday attendance when you select Yes. "
+                   + "You can always refine counts on the review screen.")
     }
 }

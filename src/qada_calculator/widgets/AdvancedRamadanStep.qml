@@ -56,7 +56,7 @@ ColumnLayout {
         tone: Theme.ink(Theme.tint("#9C27B0", 1))
         iconName: "check_circle"
         fontSize: 13
-        text: "Great! This will subtract 30 days × 5 prayers (" + step.selectedYears.length * 150
-              + " prayers) from your total."
+        text: qsTr("Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.")
+              .arg(step.selectedYears.length * 150)
     }
 }

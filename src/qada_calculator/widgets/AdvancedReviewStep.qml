@@ -59,13 +59,13 @@ ColumnLayout {
                 font.pixelSize: Theme.sp(14)
                 objectName: "periodLine"
                 color: Theme.onSurface
-                text: "Period: " + step.summary.totalDaysText + " days (" + step.summary.totalYearsText + " years)"
+                text: qsTr("Period: %1 days (%2 years)").arg(step.summary.totalDaysText).arg(step.summary.totalYearsText)
             }
             Label {
                 font.pixelSize: Theme.sp(14)
                 objectName: "jumuahLine"
                 color: Theme.onSurface
-                text: "Jumu'ah attendance: " + (step.attendedJumuah ? "Yes" : "No")
+                text: step.attendedJumuah ? qsTr("Jumu'ah attendance: Yes") : qsTr("Jumu'ah attendance: No")
             }
             Label {
                 objectName: "jumuahNote"
@@ -81,7 +81,7 @@ ColumnLayout {
                 font.pixelSize: Theme.sp(14)
                 objectName: "ramadanLine"
                 color: Theme.onSurface
-                text: "Consistent Ramadan years: " + step.ramadanYearCount
+                text: qsTr("Consistent Ramadan years: %1").arg(step.ramadanYearCount)
             }
         }
     }
@@ -138,7 +138,7 @@ ColumnLayout {
         }
         Pill {
             objectName: "reviewTotal"
-            text: step.summary.totalText + " prayers"
+            text: qsTr("%1 prayers").arg(step.summary.totalText)
             color: Theme.primary
             textColor: Theme.onPrimary
             bold: true
@@ -175,7 +175,7 @@ ColumnLayout {
                 font.pixelSize: Theme.sp(14)
                 parent: paceSlider.handle
                 visible: paceSlider.pressed
-                text: Math.round(paceSlider.value) + " prayers/day"
+                text: qsTr("%1 prayers/day").arg(Math.round(paceSlider.value))
             }
         }
 
@@ -189,7 +189,7 @@ ColumnLayout {
                 font.pixelSize: Theme.sp(14)
                 objectName: "paceBox"
                 anchors.centerIn: parent
-                text: step.dailyPace + "/day"
+                text: qsTr("%1/day").arg(step.dailyPace)
                 color: Theme.onSurfaceVariant
                 font.bold: true
             }
@@ -205,7 +205,7 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         color: Theme.tint(Theme.onSurface, 0.7)
         font.italic: true
-        text: "Estimated completion: " + step.summary.completionDaysText + " days ("
-              + step.summary.completionMonthsText + " months)"
+        text: qsTr("Estimated completion: %1 days (%2 months)").arg(step.summary.completionDaysText)
+              .arg(step.summary.completionMonthsText)
     }
 }

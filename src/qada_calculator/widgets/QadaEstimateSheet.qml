@@ -195,21 +195,21 @@ BottomSheet {
 
                         Label {
                             objectName: "dailyPaceText"
-                            text: "Daily pace: " + sheet.estimate.dailyPaceText + " prayers"
+                            text: qsTr("Daily pace: %1 prayers").arg(sheet.estimate.dailyPaceText)
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
                             objectName: "estimatedDaysText"
-                            text: "Estimated days: " + sheet.estimate.estimatedDaysText
+                            text: qsTr("Estimated days: %1").arg(sheet.estimate.estimatedDaysText)
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
                             objectName: "targetDateText"
-                            text: "Target date: " + sheet.estimate.targetDateText
+                            text: qsTr("Target date: %1").arg(sheet.estimate.targetDateText)
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
@@ -248,8 +248,8 @@ BottomSheet {
                             width: parent.width
                             wrapMode: Text.Wrap
                             text: sheet.estimate.calculationMethod === "quick_start"
-                                  ? "Quick Start (Simple estimation)"
-                                  : "Advanced Estimator (Detailed calculation)"
+                                  ? qsTr("Quick Start (Simple estimation)")
+                                  : qsTr("Advanced Estimator (Detailed calculation)")
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
@@ -257,7 +257,7 @@ BottomSheet {
                         Label {
                             objectName: "calculatedAtText"
                             visible: sheet.estimate.hasMetadata
-                            text: "Calculated: " + sheet.estimate.calculatedAtText
+                            text: qsTr("Calculated: %1").arg(sheet.estimate.calculatedAtText)
                             color: Theme.onSurfaceVariant
                             font.pixelSize: Theme.sp(12)
                         }

@@ -19,7 +19,7 @@ Item {
 
     function _calculateEstimate() {
         if (!quickForm.hasDays) {
-            Snackbar.show("Please enter a valid number of days")
+            Snackbar.show(qsTr("Please enter a valid number of days"))
             return
         }
         const estimate = quickForm.calculate(root.service)
@@ -112,7 +112,7 @@ Item {
                 height: 56
                 topInset: 0
                 bottomInset: 0
-                model: ["Days", "Years"]
+                model: [qsTr("Days"), qsTr("Years")]
                 currentIndex: 0
                 Accessible.name: qsTr("Unit")
 
@@ -172,7 +172,7 @@ Item {
             visible: quickForm.hasDays
             tone: Theme.primary
             iconName: "info"
-            text: "≈ " + quickForm.totalDaysText + " days total"
+            text: qsTr("≈ %1 days total").arg(quickForm.totalDaysText)
         }
 
         Label {
@@ -221,7 +221,7 @@ Item {
                 Label {
                     id: chipLabel
                     anchors.centerIn: parent
-                    text: quickForm.dailyPace + " prayers/day"
+                    text: qsTr("%1 prayers/day").arg(quickForm.dailyPace)
                     color: Theme.onSecondaryContainer
                     font.pixelSize: Theme.sp(14)
                     font.weight: Font.Medium
@@ -250,7 +250,7 @@ Item {
                     objectName: "previewTotal"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: "Total missed prayers: " + quickForm.totalPrayersText
+                    text: qsTr("Total missed prayers: %1").arg(quickForm.totalPrayersText)
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(14)
                 }
@@ -259,7 +259,7 @@ Item {
                     objectName: "previewEach"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: "Each prayer type: " + quickForm.totalDaysText
+                    text: qsTr("Each prayer type: %1").arg(quickForm.totalDaysText)
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(14)
                 }
@@ -268,7 +268,7 @@ Item {
                     objectName: "previewCompletion"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: "Estimated completion: " + quickForm.completionDaysText + " days"
+                    text: qsTr("Estimated completion: %1 days").arg(quickForm.completionDaysText)
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(14)
                 }
@@ -294,7 +294,7 @@ Item {
             iconName: "calculate"
             enabled: quickForm.hasDays
             // Qt 6.4 does not report a disabled control as such.
-            Accessible.description: enabled ? "" : "Unavailable until a number is entered"
+            Accessible.description: enabled ? "" : qsTr("Unavailable until a number is entered")
             onClicked: root._calculateEstimate()
         }
     }

@@ -31,7 +31,7 @@ RowLayout {
     IconButton {
         objectName: "reviewLess_" + row.prayerName
         iconName: "remove"
-        text: "Decrease " + row.prayerName + " count"
+        text: qsTr("Decrease %1 count").arg(row.prayerName)
         enabled: row.countText !== "0"
         disabledReason: qsTr("the count is 0")
         onClicked: row.refined(row.countText, -1)
@@ -65,8 +65,8 @@ RowLayout {
             border.width: field.activeFocus ? 2 : 0
             border.color: Theme.primary
         }
-        Accessible.name: row.prayerName + " count"
-        Accessible.description: row.adjusted ? "refined by hand" : ""
+        Accessible.name: qsTr("%1 count").arg(row.prayerName)
+        Accessible.description: row.adjusted ? qsTr("refined by hand") : ""
 
         // Enter or leaving the field commits; the figure is then the one the
         // estimator gives, whatever was typed.
@@ -85,7 +85,7 @@ RowLayout {
     IconButton {
         objectName: "reviewMore_" + row.prayerName
         iconName: "add"
-        text: "Increase " + row.prayerName + " count"
+        text: qsTr("Increase %1 count").arg(row.prayerName)
         onClicked: row.refined(row.countText, 1)
     }
 }
