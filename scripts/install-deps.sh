@@ -13,6 +13,9 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qttest
   # the desktop's save and open dialogs
   qml6-module-qtquick-dialogs
+  # Qt Linguist's tools: the translations are extracted (lupdate) and
+  # compiled (lrelease) by the build
+  qt6-l10n-tools qt6-tools-dev
   # libraries
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   # icons and the emoji of a few labels
