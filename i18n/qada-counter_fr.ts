@@ -5,1091 +5,1093 @@
     <name>AboutDialog</name>
     <message>
         <source>About Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qada Counter</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Everything you record stays on this computer, in one file. Qada Counter sends nothing anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce que vous enregistrez reste sur cet ordinateur, dans un seul fichier. Qada Counter n’envoie rien nulle part.</translation>
     </message>
     <message>
         <source>Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données : %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’a pas pu être ouvert ici. Son chemin est %1</translation>
     </message>
     <message>
         <source>Licence: proprietary. © Qada Counter Project, all rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence : propriétaire. © Qada Counter Project, tous droits réservés.</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>AdvancedBaselineStep</name>
     <message>
         <source>From when to when were you inconsistent with prayers?</source>
-        <translation type="unfinished"></translation>
+        <translation>De quand à quand avez-vous été irrégulier dans vos prières ?</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du : %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Au : %1</translation>
     </message>
     <message>
         <source>Period Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la période :</translation>
     </message>
     <message>
         <source>• Duration: %1 days (%2 years)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Durée : %1 jours (%2 ans)</translation>
     </message>
     <message>
         <source>• Potential missed prayers: %1 (if completely inconsistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Prières potentiellement manquées : %1 (en cas d’irrégularité totale)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConsistencyStep</name>
     <message>
         <source>On average per week, how many times did you still pray each prayer?</source>
-        <translation type="unfinished"></translation>
+        <translation>En moyenne, combien de fois par semaine accomplissiez-vous malgré tout chaque prière ?</translation>
     </message>
     <message>
         <source>(0 = never, 7 = every day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = jamais, 7 = tous les jours)</translation>
     </message>
     <message>
         <source>%1/7 days per week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/7 jours par semaine</translation>
     </message>
     <message>
         <source>%1 days per week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours par semaine</translation>
     </message>
     <message>
         <source>Be honest with your estimates. Even partial consistency significantly reduces your qada count!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyez honnête dans vos estimations. Même une régularité partielle réduit nettement le nombre de prières à rattraper !</translation>
     </message>
 </context>
 <context>
     <name>AdvancedEstimatorWidget</name>
     <message>
         <source>Baseline Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de référence</translation>
     </message>
     <message>
         <source>Jumu&apos;ah Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prière du vendredi</translation>
     </message>
     <message>
         <source>Partial Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Régularité partielle</translation>
     </message>
     <message>
         <source>Ramadan Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions du Ramadan</translation>
     </message>
     <message>
         <source>Review &amp; Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier et calculer</translation>
     </message>
     <message>
         <source>Start date must be before end date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début doit précéder la date de fin</translation>
     </message>
     <message>
         <source>End date must be after start date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin doit suivre la date de début</translation>
     </message>
     <message>
         <source>Advanced Estimator</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation avancée</translation>
     </message>
     <message>
         <source>Detailed 4-step calculation for accurate estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul détaillé en 4 étapes pour une estimation précise</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape suivante</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
 </context>
 <context>
     <name>AdvancedJumuahStep</name>
     <message>
         <source>Did you usually attend Jumu&apos;ah (Friday prayers) during this period?</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistiez-vous habituellement à la prière du vendredi (Joumou’a) pendant cette période ?</translation>
     </message>
     <message>
         <source>Yes, I attended Jumu&apos;ah most weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, j’assistais à la Joumou’a la plupart des semaines</translation>
     </message>
     <message>
         <source>This will reduce your Dhuhr qada count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela réduira votre nombre de Dhuhr à rattraper</translation>
     </message>
     <message>
         <source>No, I rarely/never attended Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, j’assistais rarement ou jamais à la Joumou’a</translation>
     </message>
     <message>
         <source>Full Dhuhr count will be maintained</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de Dhuhr reste complet</translation>
     </message>
     <message>
         <source>Jumu&apos;ah replaces Dhuhr prayer on Fridays. If you attended, those Dhuhr prayers won&apos;t count as missed.
 
 Note: For estimation, we assume about 80% Friday attendance when you select Yes. You can always refine counts on the review screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vendredi, la Joumou’a remplace la prière de Dhuhr. Si vous y assistiez, ces Dhuhr ne comptent pas comme manquées.
+
+Remarque : pour l’estimation, nous supposons une présence d’environ 80 % le vendredi si vous choisissez Oui. Vous pourrez toujours ajuster les nombres sur l’écran de vérification.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRamadanStep</name>
     <message>
         <source>Consistent Ramadan Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramadans accomplis régulièrement</translation>
     </message>
     <message>
         <source>Were you consistent during Ramadan in any of these years?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous prié régulièrement pendant le Ramadan de l’une de ces années ?</translation>
     </message>
     <message>
         <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Très bien ! Cela retranchera 30 jours × 5 prières (%1 prières) de votre total.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedReviewStep</name>
     <message>
         <source>Review Your Advanced Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez votre estimation avancée</translation>
     </message>
     <message>
         <source>Calculation Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du calcul :</translation>
     </message>
     <message>
         <source>Period: %1 days (%2 years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Période : %1 jours (%2 ans)</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prière du vendredi : oui</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Prière du vendredi : non</translation>
     </message>
     <message>
         <source>Note: For estimation, we assume about 80% Friday attendance. You can refine counts below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : pour l’estimation, nous supposons une présence d’environ 80 % le vendredi. Vous pouvez ajuster les nombres ci-dessous.</translation>
     </message>
     <message>
         <source>Consistent Ramadan years: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramadans accomplis régulièrement : %1</translation>
     </message>
     <message>
         <source>Estimated Missed Prayers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prières manquées estimées :</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>no count refined</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nombre ajusté</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total :</translation>
     </message>
     <message>
         <source>%1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prières</translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme quotidien (facultatif) :</translation>
     </message>
     <message>
         <source>Daily pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme quotidien</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prières/jour</translation>
     </message>
     <message>
         <source>%1/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/jour</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days (%2 months)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin estimée : %1 jours (%2 mois)</translation>
     </message>
 </context>
 <context>
     <name>AppMenu</name>
     <message>
         <source>Back up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder…</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer…</translation>
     </message>
     <message>
         <source>Export history as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’historique en CSV…</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <source>About Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qada Counter</translation>
     </message>
 </context>
 <context>
     <name>ClearAnalyticsDialog</name>
     <message>
         <source>Clear Analytics Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les statistiques</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer toutes les statistiques des prières ? Vous pourrez annuler juste après, depuis le message qui s’affichera.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Erases every recorded completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface toutes les prières rattrapées enregistrées</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>DataFileBanner</name>
     <message>
         <source>Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données : %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’a pas pu être ouvert ici. Son chemin est %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copies the folder&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le chemin du dossier</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir de zéro</translation>
     </message>
     <message>
         <source>Started over. The unreadable file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparti de zéro. Le fichier illisible est conservé sous le nom %1</translation>
     </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une date</translation>
     </message>
     <message>
         <source>Selected date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date sélectionnée : %1</translation>
     </message>
     <message>
         <source>%1, back to the days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, retour aux jours</translation>
     </message>
     <message>
         <source>%1, choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, choisir l’année</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DatePickerMonthGrid</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
     <name>FilledButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible : %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
     <name>IconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible : %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Qada Counter</translation>
     </message>
 </context>
 <context>
     <name>ManualEntryDialog</name>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie manuelle</translation>
     </message>
     <message>
         <source>Enter the number of days you want to set for all prayers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de jours à appliquer à toutes les prières.</translation>
     </message>
     <message>
         <source>Number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours</translation>
     </message>
     <message>
         <source>This will set the same count for all 5 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Le même nombre sera appliqué aux 5 prières</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
     <name>MyHomePage</name>
     <message>
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation appliquée ! Total : %1 prières</translation>
     </message>
     <message>
         <source>Back up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder</translation>
     </message>
     <message>
         <source>Save the backup as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sauvegarde sous</translation>
     </message>
     <message>
         <source>Everything you have recorded, in one file to keep somewhere safe or to take to another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce que vous avez enregistré, dans un seul fichier à garder en lieu sûr ou à emporter sur un autre ordinateur.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer…</translation>
     </message>
     <message>
         <source>Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de sauvegarde</translation>
     </message>
     <message>
         <source>A backup you made, or one of the copies Qada Counter keeps by itself (the latest are below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde que vous avez faite, ou l’une des copies que Qada Counter conserve automatiquement (les plus récentes sont ci-dessous).</translation>
     </message>
     <message>
         <source>A backup you made, or one of the copies Qada Counter keeps by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde que vous avez faite, ou l’une des copies que Qada Counter conserve automatiquement.</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’historique</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Save the CSV file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier CSV sous</translation>
     </message>
     <message>
         <source>Every recorded day and each month&apos;s count per prayer, in a file a spreadsheet opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque jour enregistré et le total mensuel par prière, dans un fichier lisible par un tableur.</translation>
     </message>
     <message>
         <source>Remaining Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prières restantes</translation>
     </message>
     <message>
         <source>Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par le Calculateur intelligent pour estimer vos prières manquées, ou indiquez-les avec la Saisie manuelle.</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie manuelle</translation>
     </message>
     <message>
         <source>Smart Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur intelligent</translation>
     </message>
     <message>
         <source>View Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les statistiques</translation>
     </message>
     <message>
         <source>Loading your counts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de vos compteurs…</translation>
     </message>
     <message>
         <source>Application menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de l’application</translation>
     </message>
 </context>
 <context>
     <name>NamedScrollBar</name>
     <message>
         <source>Scroll position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de défilement</translation>
     </message>
 </context>
 <context>
     <name>OutlinedButton</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
     <name>PaceAnalyticsWidget</name>
     <message>
         <source>You&apos;re speeding up! (+%1 prayers/day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous accélérez ! (+%1 prières/jour)</translation>
     </message>
     <message>
         <source>You&apos;re slowing down (%1 prayers/day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ralentissez (%1 prières/jour)</translation>
     </message>
     <message>
         <source>Your pace is steady</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rythme est stable</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <source>%1/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/jour</translation>
     </message>
     <message>
         <source>%1/week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/semaine</translation>
     </message>
     <message>
         <source>Goal Progress &amp; Pace Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression et analyse du rythme</translation>
     </message>
     <message>
         <source>Current Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression actuelle</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rattrapées</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restantes</translation>
     </message>
     <message>
         <source>Total Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif total</translation>
     </message>
     <message>
         <source>Pace Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du rythme</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <source>Completion Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimations de fin</translation>
     </message>
     <message>
         <source>At last week&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Au rythme de la semaine dernière</translation>
     </message>
     <message>
         <source>At last month&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Au rythme du mois dernier</translation>
     </message>
     <message>
         <source>At current average pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Au rythme moyen actuel</translation>
     </message>
     <message>
         <source>Start completing prayers to see completion estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez à rattraper des prières pour voir les estimations de fin</translation>
     </message>
     <message>
         <source>Recommended Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme recommandé</translation>
     </message>
     <message>
         <source>🎉 Congratulations! You&apos;ve reached your goal!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 Félicitations ! Vous avez atteint votre objectif !</translation>
     </message>
     <message>
         <source>To finish in 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour finir en 6 mois</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prières/jour</translation>
     </message>
     <message>
         <source>To finish in 1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour finir en 1 an</translation>
     </message>
 </context>
 <context>
     <name>PathDialog</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Puts this file in the field</source>
-        <translation type="unfinished"></translation>
+        <translation>Place ce fichier dans le champ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PlainIconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible : %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des prières</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>PrayerAnalyticsWidget</name>
     <message>
         <source>Analytics data cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques effacées</translation>
     </message>
     <message>
         <source>Prayer Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des prières</translation>
     </message>
     <message>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>%1, choose a month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, choisir un mois</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>no later month to show</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mois suivant à afficher</translation>
     </message>
     <message>
         <source>Total Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des prières</translation>
     </message>
     <message>
         <source>%1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prières</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Achèvement</translation>
     </message>
     <message>
         <source>Best Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure prière</translation>
     </message>
     <message>
         <source>Individual Prayer Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques par prière</translation>
     </message>
     <message>
         <source>Clear Analytics Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les statistiques</translation>
     </message>
 </context>
 <context>
     <name>PrayerCard</name>
     <message>
         <source>Edit %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le compteur %1</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Select %1, %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher %1, reste %2</translation>
     </message>
     <message>
         <source>%1 done, %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : fait, reste %2</translation>
     </message>
     <message>
         <source>no %1 prayers left</source>
-        <translation type="unfinished"></translation>
+        <translation>plus aucune prière %1 à rattraper</translation>
     </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>
     <message>
         <source>Edit %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le compteur %1</translation>
     </message>
     <message>
         <source>Enter the number of %1 prayers you still have to make up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de prières %1 qu’il vous reste à rattraper.</translation>
     </message>
     <message>
         <source>Number of prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de prières</translation>
     </message>
     <message>
         <source>This will set the count for %1 only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre ne sera appliqué qu’à %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
     <name>PrayerCountRow</name>
     <message>
         <source>%1: %2 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 prières</translation>
     </message>
 </context>
 <context>
     <name>QadaCalculatorDialog</name>
     <message>
         <source>Qada Prayer Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des prières à rattraper</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Way of estimating</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d’estimation</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
 </context>
 <context>
     <name>QadaEstimateSheet</name>
     <message>
         <source>Your Qada Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre estimation du rattrapage</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Estimate details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l’estimation</translation>
     </message>
     <message>
         <source>Total Missed Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des prières manquées</translation>
     </message>
     <message>
         <source>Breakdown by Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par prière</translation>
     </message>
     <message>
         <source>Completion Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation de fin</translation>
     </message>
     <message>
         <source>Daily pace: %1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme quotidien : %1 prières</translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours estimé : %1</translation>
     </message>
     <message>
         <source>Target date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date visée : %1</translation>
     </message>
     <message>
         <source>💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>💡 Rappel : ceci n’est qu’une estimation. Ajustez votre rythme au besoin et restez régulier !</translation>
     </message>
     <message>
         <source>Calculation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de calcul</translation>
     </message>
     <message>
         <source>Quick Start (Simple estimation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide (estimation simple)</translation>
     </message>
     <message>
         <source>Advanced Estimator (Detailed calculation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation avancée (calcul détaillé)</translation>
     </message>
     <message>
         <source>Calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé le : %1</translation>
     </message>
     <message>
         <source>Use This Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser cette estimation</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
     </message>
 </context>
 <context>
     <name>QuickStartWidget</name>
     <message>
         <source>Please enter a valid number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre de jours valide</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
     <message>
         <source>Simple &amp; fast estimation for getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation simple et rapide pour commencer</translation>
     </message>
     <message>
         <source>Period of Inconsistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d’irrégularité</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un nombre</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>≈ %1 days total</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ %1 jours au total</translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme quotidien (facultatif)</translation>
     </message>
     <message>
         <source>Prayers per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Prières par jour</translation>
     </message>
     <message>
         <source>How many qada prayers daily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de prières à rattraper par jour ?</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prières/jour</translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’estimation rapide</translation>
     </message>
     <message>
         <source>Total missed prayers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des prières manquées : %1</translation>
     </message>
     <message>
         <source>Each prayer type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Par prière : %1</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin estimée : %1 jours</translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>💡 Vous pourrez ajuster chaque compteur après le calcul</translation>
     </message>
     <message>
         <source>Calculate Quick Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer l’estimation rapide</translation>
     </message>
     <message>
         <source>Unavailable until a number is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible tant qu’aucun nombre n’est saisi</translation>
     </message>
 </context>
 <context>
     <name>QuitQuestionDialog</name>
     <message>
         <source>Your changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications ne sont pas enregistrées</translation>
     </message>
     <message>
         <source>Save the copy as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la copie sous</translation>
     </message>
     <message>
         <source>Everything you have recorded, in one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce que vous avez enregistré, dans un seul fichier</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Writes your changes again, and closes once they are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrit vos modifications, puis ferme une fois qu’elles sont enregistrées</translation>
     </message>
     <message>
         <source>Save a copy elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie ailleurs…</translation>
     </message>
     <message>
         <source>Saves everything you have recorded to a file you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre tout ce que vous avez noté dans un fichier de votre choix</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la copie</translation>
     </message>
 </context>
 <context>
     <name>ReviewCountRow</name>
     <message>
         <source>Decrease %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le compteur %1</translation>
     </message>
     <message>
         <source>the count is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>le compteur est à 0</translation>
     </message>
     <message>
         <source>%1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur %1</translation>
     </message>
     <message>
         <source>refined by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>ajusté à la main</translation>
     </message>
     <message>
         <source>Increase %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le compteur %1</translation>
     </message>
 </context>
 <context>
     <name>SnackbarHost</name>
     <message>
         <source>Ctrl+Z undoes it; F6 reaches the Undo button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z l’annule ; F6 mène au bouton Annuler</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Takes back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule : %1</translation>
     </message>
 </context>
 <context>
     <name>StartOverDialog</name>
     <message>
         <source>Start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir de zéro ?</translation>
     </message>
     <message>
         <source>The counts and the history begin again from nothing. The file that could not be read is not deleted: it stays in the same folder, renamed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les compteurs et l’historique repartent de zéro. Le fichier qui n’a pas pu être lu n’est pas supprimé : il reste dans le même dossier, renommé en %1.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Keeps the unreadable file under a new name and begins an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve le fichier illisible sous un nouveau nom et en commence un vide</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir de zéro</translation>
     </message>
 </context>
 <context>
     <name>TextButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible : %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 </TS>

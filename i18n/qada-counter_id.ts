@@ -5,1091 +5,1093 @@
     <name>AboutDialog</name>
     <message>
         <source>About Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentang Qada Counter</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi %1</translation>
     </message>
     <message>
         <source>Everything you record stays on this computer, in one file. Qada Counter sends nothing anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua yang Anda catat tetap berada di komputer ini, dalam satu berkas. Qada Counter tidak mengirim apa pun ke mana pun.</translation>
     </message>
     <message>
         <source>Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas data: %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder tidak dapat dibuka di sini. Jalurnya adalah %1</translation>
     </message>
     <message>
         <source>Licence: proprietary. © Qada Counter Project, all rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisensi: proprietary. © Qada Counter Project, hak cipta dilindungi undang-undang.</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka folder</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin jalur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
     <name>AdvancedBaselineStep</name>
     <message>
         <source>From when to when were you inconsistent with prayers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dari kapan sampai kapan salat Anda tidak teratur?</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dari: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampai: %1</translation>
     </message>
     <message>
         <source>Period Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringkasan periode:</translation>
     </message>
     <message>
         <source>• Duration: %1 days (%2 years)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Durasi: %1 hari (%2 tahun)</translation>
     </message>
     <message>
         <source>• Potential missed prayers: %1 (if completely inconsistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kemungkinan salat yang terlewat: %1 (jika sama sekali tidak salat)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConsistencyStep</name>
     <message>
         <source>On average per week, how many times did you still pray each prayer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata-rata per minggu, berapa kali Anda tetap mengerjakan setiap salat?</translation>
     </message>
     <message>
         <source>(0 = never, 7 = every day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = tidak pernah, 7 = setiap hari)</translation>
     </message>
     <message>
         <source>%1/7 days per week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/7 hari per minggu</translation>
     </message>
     <message>
         <source>%1 days per week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hari per minggu</translation>
     </message>
     <message>
         <source>Be honest with your estimates. Even partial consistency significantly reduces your qada count!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jujurlah dalam memperkirakan. Salat yang dikerjakan sebagian pun sangat mengurangi jumlah utang salat Anda!</translation>
     </message>
 </context>
 <context>
     <name>AdvancedEstimatorWidget</name>
     <message>
         <source>Baseline Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode dasar</translation>
     </message>
     <message>
         <source>Jumu&apos;ah Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehadiran salat Jumat</translation>
     </message>
     <message>
         <source>Partial Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Keteraturan sebagian</translation>
     </message>
     <message>
         <source>Ramadan Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengecualian Ramadan</translation>
     </message>
     <message>
         <source>Review &amp; Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinjau &amp; hitung</translation>
     </message>
     <message>
         <source>Start date must be before end date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal mulai harus sebelum tanggal akhir</translation>
     </message>
     <message>
         <source>End date must be after start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal akhir harus setelah tanggal mulai</translation>
     </message>
     <message>
         <source>Advanced Estimator</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan lanjutan</translation>
     </message>
     <message>
         <source>Detailed 4-step calculation for accurate estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Perhitungan rinci 4 langkah untuk perkiraan yang akurat</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Langkah %1 dari %2</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Langkah %1 dari %2: %3</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebelumnya</translation>
     </message>
     <message>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Langkah berikutnya</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitung</translation>
     </message>
 </context>
 <context>
     <name>AdvancedJumuahStep</name>
     <message>
         <source>Did you usually attend Jumu&apos;ah (Friday prayers) during this period?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah Anda biasanya menghadiri salat Jumat selama periode ini?</translation>
     </message>
     <message>
         <source>Yes, I attended Jumu&apos;ah most weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya, saya menghadiri salat Jumat hampir setiap minggu</translation>
     </message>
     <message>
         <source>This will reduce your Dhuhr qada count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini akan mengurangi jumlah qada Zuhur Anda</translation>
     </message>
     <message>
         <source>No, I rarely/never attended Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak, saya jarang/tidak pernah menghadiri salat Jumat</translation>
     </message>
     <message>
         <source>Full Dhuhr count will be maintained</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumlah Zuhur tetap dihitung penuh</translation>
     </message>
     <message>
         <source>Jumu&apos;ah replaces Dhuhr prayer on Fridays. If you attended, those Dhuhr prayers won&apos;t count as missed.
 
 Note: For estimation, we assume about 80% Friday attendance when you select Yes. You can always refine counts on the review screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salat Jumat menggantikan salat Zuhur pada hari Jumat. Jika Anda menghadirinya, salat Zuhur tersebut tidak dihitung sebagai terlewat.
+
+Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika Anda memilih Ya. Anda selalu dapat menyesuaikan jumlahnya di layar tinjauan.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRamadanStep</name>
     <message>
         <source>Consistent Ramadan Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahun Ramadan yang teratur</translation>
     </message>
     <message>
         <source>Were you consistent during Ramadan in any of these years?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah salat Anda teratur selama Ramadan pada salah satu tahun ini?</translation>
     </message>
     <message>
         <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagus! Ini akan mengurangi 30 hari × 5 salat (%1 salat) dari total Anda.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedReviewStep</name>
     <message>
         <source>Review Your Advanced Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinjau perkiraan lanjutan Anda</translation>
     </message>
     <message>
         <source>Calculation Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringkasan perhitungan:</translation>
     </message>
     <message>
         <source>Period: %1 days (%2 years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode: %1 hari (%2 tahun)</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehadiran salat Jumat: Ya</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehadiran salat Jumat: Tidak</translation>
     </message>
     <message>
         <source>Note: For estimation, we assume about 80% Friday attendance. You can refine counts below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80%. Anda dapat menyesuaikan jumlahnya di bawah.</translation>
     </message>
     <message>
         <source>Consistent Ramadan years: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahun Ramadan yang teratur: %1</translation>
     </message>
     <message>
         <source>Estimated Missed Prayers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan salat yang terlewat:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Atur ulang</translation>
     </message>
     <message>
         <source>no count refined</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada jumlah yang disesuaikan</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>%1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salat</translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Target harian (opsional):</translation>
     </message>
     <message>
         <source>Daily pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Target harian</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salat/hari</translation>
     </message>
     <message>
         <source>%1/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/hari</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days (%2 months)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan selesai: %1 hari (%2 bulan)</translation>
     </message>
 </context>
 <context>
     <name>AppMenu</name>
     <message>
         <source>Back up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangkan…</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulihkan…</translation>
     </message>
     <message>
         <source>Export history as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor riwayat sebagai CSV…</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukuran teks</translation>
     </message>
     <message>
         <source>About Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentang Qada Counter</translation>
     </message>
 </context>
 <context>
     <name>ClearAnalyticsDialog</name>
     <message>
         <source>Clear Analytics Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus data statistik</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakin ingin menghapus semua data statistik salat? Anda dapat mengurungkannya sesaat setelahnya, melalui pesan yang muncul berikutnya.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Erases every recorded completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Menghapus semua catatan salat qada yang sudah dikerjakan</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
 </context>
 <context>
     <name>DataFileBanner</name>
     <message>
         <source>Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas data: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas: %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder tidak dapat dibuka di sini. Jalurnya adalah %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin</translation>
     </message>
     <message>
         <source>Copies the folder&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyalin jalur folder</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka folder</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Coba lagi</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai dari awal</translation>
     </message>
     <message>
         <source>Started over. The unreadable file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimulai dari awal. Berkas yang tidak terbaca disimpan sebagai %1</translation>
     </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih tanggal</translation>
     </message>
     <message>
         <source>Selected date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal terpilih: %1</translation>
     </message>
     <message>
         <source>%1, back to the days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kembali ke tanggal</translation>
     </message>
     <message>
         <source>%1, choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pilih tahun</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan sebelumnya</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan berikutnya</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DatePickerMonthGrid</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 <context>
     <name>FilledButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 <context>
     <name>IconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Qada Counter</translation>
     </message>
 </context>
 <context>
     <name>ManualEntryDialog</name>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Isi manual</translation>
     </message>
     <message>
         <source>Enter the number of days you want to set for all prayers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan jumlah hari yang ingin Anda tetapkan untuk semua salat.</translation>
     </message>
     <message>
         <source>Number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumlah hari</translation>
     </message>
     <message>
         <source>This will set the same count for all 5 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini akan menetapkan jumlah yang sama untuk kelima salat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetapkan</translation>
     </message>
 </context>
 <context>
     <name>MyHomePage</name>
     <message>
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan qada diterapkan! Total: %1 salat</translation>
     </message>
     <message>
         <source>Back up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangkan</translation>
     </message>
     <message>
         <source>Save the backup as</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan cadangan sebagai</translation>
     </message>
     <message>
         <source>Everything you have recorded, in one file to keep somewhere safe or to take to another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua yang telah Anda catat, dalam satu berkas untuk disimpan di tempat aman atau dibawa ke komputer lain.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulihkan</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulihkan…</translation>
     </message>
     <message>
         <source>Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas cadangan</translation>
     </message>
     <message>
         <source>A backup you made, or one of the copies Qada Counter keeps by itself (the latest are below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangan yang Anda buat, atau salah satu salinan yang disimpan Qada Counter secara otomatis (yang terbaru ada di bawah).</translation>
     </message>
     <message>
         <source>A backup you made, or one of the copies Qada Counter keeps by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangan yang Anda buat, atau salah satu salinan yang disimpan Qada Counter secara otomatis.</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor riwayat</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor</translation>
     </message>
     <message>
         <source>Save the CSV file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan berkas CSV sebagai</translation>
     </message>
     <message>
         <source>Every recorded day and each month&apos;s count per prayer, in a file a spreadsheet opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap hari yang tercatat dan jumlah tiap bulan per salat, dalam berkas yang dapat dibuka aplikasi spreadsheet.</translation>
     </message>
     <message>
         <source>Remaining Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisa utang salat</translation>
     </message>
     <message>
         <source>Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulailah dengan Kalkulator Pintar untuk memperkirakan salat yang terlewat, atau tetapkan jumlahnya lewat Isi Manual.</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Isi manual</translation>
     </message>
     <message>
         <source>Smart Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator Pintar</translation>
     </message>
     <message>
         <source>View Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat statistik</translation>
     </message>
     <message>
         <source>Loading your counts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Memuat jumlah salat Anda…</translation>
     </message>
     <message>
         <source>Application menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu aplikasi</translation>
     </message>
 </context>
 <context>
     <name>NamedScrollBar</name>
     <message>
         <source>Scroll position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posisi gulir</translation>
     </message>
 </context>
 <context>
     <name>OutlinedButton</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 <context>
     <name>PaceAnalyticsWidget</name>
     <message>
         <source>You&apos;re speeding up! (+%1 prayers/day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laju Anda meningkat! (+%1 salat/hari)</translation>
     </message>
     <message>
         <source>You&apos;re slowing down (%1 prayers/day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laju Anda menurun (%1 salat/hari)</translation>
     </message>
     <message>
         <source>Your pace is steady</source>
-        <translation type="unfinished"></translation>
+        <translation>Laju Anda stabil</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tahun</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bulan</translation>
     </message>
     <message>
         <source>%1/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/hari</translation>
     </message>
     <message>
         <source>%1/week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/minggu</translation>
     </message>
     <message>
         <source>Goal Progress &amp; Pace Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemajuan target &amp; analisis laju</translation>
     </message>
     <message>
         <source>Current Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemajuan saat ini</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selesai</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisa</translation>
     </message>
     <message>
         <source>Total Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Total target</translation>
     </message>
     <message>
         <source>Pace Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisis laju</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 hari terakhir</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 hari terakhir</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepanjang waktu</translation>
     </message>
     <message>
         <source>Completion Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan selesai</translation>
     </message>
     <message>
         <source>At last week&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengan laju minggu lalu</translation>
     </message>
     <message>
         <source>At last month&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengan laju bulan lalu</translation>
     </message>
     <message>
         <source>At current average pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengan laju rata-rata saat ini</translation>
     </message>
     <message>
         <source>Start completing prayers to see completion estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulailah mengqada salat untuk melihat perkiraan selesai</translation>
     </message>
     <message>
         <source>Recommended Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Target yang disarankan</translation>
     </message>
     <message>
         <source>🎉 Congratulations! You&apos;ve reached your goal!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 Selamat! Anda telah mencapai target!</translation>
     </message>
     <message>
         <source>To finish in 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Untuk selesai dalam 6 bulan</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salat/hari</translation>
     </message>
     <message>
         <source>To finish in 1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>Untuk selesai dalam 1 tahun</translation>
     </message>
 </context>
 <context>
     <name>PathDialog</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas</translation>
     </message>
     <message>
         <source>Puts this file in the field</source>
-        <translation type="unfinished"></translation>
+        <translation>Memasukkan berkas ini ke kolom isian</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
     <name>PlainIconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 <context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik salat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
     <name>PrayerAnalyticsWidget</name>
     <message>
         <source>Analytics data cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Data statistik dihapus</translation>
     </message>
     <message>
         <source>Prayer Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik salat</translation>
     </message>
     <message>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan sebelumnya</translation>
     </message>
     <message>
         <source>%1, choose a month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pilih bulan</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan berikutnya</translation>
     </message>
     <message>
         <source>no later month to show</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada bulan berikutnya untuk ditampilkan</translation>
     </message>
     <message>
         <source>Total Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Total salat</translation>
     </message>
     <message>
         <source>%1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salat</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Penyelesaian</translation>
     </message>
     <message>
         <source>Best Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Salat terbaik</translation>
     </message>
     <message>
         <source>Individual Prayer Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik per salat</translation>
     </message>
     <message>
         <source>Clear Analytics Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus data statistik</translation>
     </message>
 </context>
 <context>
     <name>PrayerCard</name>
     <message>
         <source>Edit %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubah jumlah %1</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandai</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Selesai</translation>
     </message>
     <message>
         <source>Select %1, %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandai %1, sisa %2</translation>
     </message>
     <message>
         <source>%1 done, %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selesai, sisa %2</translation>
     </message>
     <message>
         <source>no %1 prayers left</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada sisa salat %1</translation>
     </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>
     <message>
         <source>Edit %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubah jumlah %1</translation>
     </message>
     <message>
         <source>Enter the number of %1 prayers you still have to make up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan jumlah salat %1 yang masih harus Anda qada.</translation>
     </message>
     <message>
         <source>Number of prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumlah salat</translation>
     </message>
     <message>
         <source>This will set the count for %1 only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini hanya akan menetapkan jumlah untuk %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetapkan</translation>
     </message>
 </context>
 <context>
     <name>PrayerCountRow</name>
     <message>
         <source>%1: %2 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 salat</translation>
     </message>
 </context>
 <context>
     <name>QadaCalculatorDialog</name>
     <message>
         <source>Qada Prayer Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator salat qada</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembali</translation>
     </message>
     <message>
         <source>Way of estimating</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara memperkirakan</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai cepat</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutan</translation>
     </message>
 </context>
 <context>
     <name>QadaEstimateSheet</name>
     <message>
         <source>Your Qada Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan qada Anda</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Estimate details</source>
-        <translation type="unfinished"></translation>
+        <translation>Rincian perkiraan</translation>
     </message>
     <message>
         <source>Total Missed Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Total salat yang terlewat</translation>
     </message>
     <message>
         <source>Breakdown by Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rincian per salat</translation>
     </message>
     <message>
         <source>Completion Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan selesai</translation>
     </message>
     <message>
         <source>Daily pace: %1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Target harian: %1 salat</translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan jumlah hari: %1</translation>
     </message>
     <message>
         <source>Target date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal target: %1</translation>
     </message>
     <message>
         <source>💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>💡 Ingat: Ini hanya perkiraan. Sesuaikan target Anda bila perlu dan tetaplah istiqamah!</translation>
     </message>
     <message>
         <source>Calculation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode perhitungan</translation>
     </message>
     <message>
         <source>Quick Start (Simple estimation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai cepat (perkiraan sederhana)</translation>
     </message>
     <message>
         <source>Advanced Estimator (Detailed calculation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan lanjutan (perhitungan rinci)</translation>
     </message>
     <message>
         <source>Calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dihitung: %1</translation>
     </message>
     <message>
         <source>Use This Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunakan perkiraan ini</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitung ulang</translation>
     </message>
 </context>
 <context>
     <name>QuickStartWidget</name>
     <message>
         <source>Please enter a valid number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan jumlah hari yang valid</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai cepat</translation>
     </message>
     <message>
         <source>Simple &amp; fast estimation for getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan sederhana &amp; cepat untuk memulai</translation>
     </message>
     <message>
         <source>Period of Inconsistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode tidak teratur</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan angka</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahun</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Satuan</translation>
     </message>
     <message>
         <source>≈ %1 days total</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ total %1 hari</translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Target harian (opsional)</translation>
     </message>
     <message>
         <source>Prayers per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Salat per hari</translation>
     </message>
     <message>
         <source>How many qada prayers daily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Berapa salat qada per hari?</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salat/hari</translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratinjau perkiraan cepat</translation>
     </message>
     <message>
         <source>Total missed prayers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total salat yang terlewat: %1</translation>
     </message>
     <message>
         <source>Each prayer type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap waktu salat: %1</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan selesai: %1 hari</translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>💡 Anda dapat menyesuaikan jumlah tiap salat setelah perhitungan</translation>
     </message>
     <message>
         <source>Calculate Quick Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitung perkiraan cepat</translation>
     </message>
     <message>
         <source>Unavailable until a number is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia sebelum angka dimasukkan</translation>
     </message>
 </context>
 <context>
     <name>QuitQuestionDialog</name>
     <message>
         <source>Your changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Perubahan Anda belum disimpan</translation>
     </message>
     <message>
         <source>Save the copy as</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan salinan sebagai</translation>
     </message>
     <message>
         <source>Everything you have recorded, in one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua yang telah Anda catat, dalam satu berkas</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Coba lagi</translation>
     </message>
     <message>
         <source>Writes your changes again, and closes once they are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Menulis ulang perubahan Anda, lalu menutup setelah tersimpan</translation>
     </message>
     <message>
         <source>Save a copy elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan salinan di tempat lain…</translation>
     </message>
     <message>
         <source>Saves everything you have recorded to a file you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyimpan semua yang telah Anda catat ke berkas pilihan Anda</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar tanpa menyimpan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Save copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan salinan</translation>
     </message>
 </context>
 <context>
     <name>ReviewCountRow</name>
     <message>
         <source>Decrease %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurangi jumlah %1</translation>
     </message>
     <message>
         <source>the count is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>jumlahnya 0</translation>
     </message>
     <message>
         <source>%1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumlah %1</translation>
     </message>
     <message>
         <source>refined by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>disesuaikan secara manual</translation>
     </message>
     <message>
         <source>Increase %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah jumlah %1</translation>
     </message>
 </context>
 <context>
     <name>SnackbarHost</name>
     <message>
         <source>Ctrl+Z undoes it; F6 reaches the Undo button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z mengurungkannya; F6 menuju tombol Urungkan</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Urungkan</translation>
     </message>
     <message>
         <source>Takes back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengurungkan: %1</translation>
     </message>
 </context>
 <context>
     <name>StartOverDialog</name>
     <message>
         <source>Start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai dari awal?</translation>
     </message>
     <message>
         <source>The counts and the history begin again from nothing. The file that could not be read is not deleted: it stays in the same folder, renamed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumlah dan riwayat dimulai lagi dari nol. Berkas yang tidak dapat dibaca tidak dihapus: berkas itu tetap di folder yang sama, dengan nama baru %1.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Keeps the unreadable file under a new name and begins an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyimpan berkas yang tidak terbaca dengan nama baru dan memulai berkas kosong</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai dari awal</translation>
     </message>
 </context>
 <context>
     <name>TextButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 </TS>

@@ -5,1091 +5,1093 @@
     <name>AboutDialog</name>
     <message>
         <source>About Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Qada Counter کے بارے میں</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ورژن %1</translation>
     </message>
     <message>
         <source>Everything you record stays on this computer, in one file. Qada Counter sends nothing anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ جو کچھ بھی درج کرتے ہیں وہ اسی کمپیوٹر پر، ایک ہی فائل میں رہتا ہے۔ Qada Counter کہیں کچھ نہیں بھیجتا۔</translation>
     </message>
     <message>
         <source>Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا فائل: %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر یہاں نہیں کھولا جا سکا۔ اس کا پاتھ یہ ہے: %1</translation>
     </message>
     <message>
         <source>Licence: proprietary. © Qada Counter Project, all rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لائسنس: ملکیتی۔ © Qada Counter پروجیکٹ، جملہ حقوق محفوظ ہیں۔</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر کھولیں</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>پاتھ کاپی کریں</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
 </context>
 <context>
     <name>AdvancedBaselineStep</name>
     <message>
         <source>From when to when were you inconsistent with prayers?</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کب سے کب تک نماز میں باقاعدہ نہیں تھے؟</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>از: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تا: %1</translation>
     </message>
     <message>
         <source>Period Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>مدت کا خلاصہ:</translation>
     </message>
     <message>
         <source>• Duration: %1 days (%2 years)</source>
-        <translation type="unfinished"></translation>
+        <translation>• دورانیہ: %1 دن (%2 سال)</translation>
     </message>
     <message>
         <source>• Potential missed prayers: %1 (if completely inconsistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>• ممکنہ قضا نمازیں: %1 (اگر بالکل بھی باقاعدگی نہ رہی ہو)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConsistencyStep</name>
     <message>
         <source>On average per week, how many times did you still pray each prayer?</source>
-        <translation type="unfinished"></translation>
+        <translation>ہفتے میں اوسطاً آپ ہر نماز پھر بھی کتنی بار پڑھ لیتے تھے؟</translation>
     </message>
     <message>
         <source>(0 = never, 7 = every day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = کبھی نہیں، 7 = روزانہ)</translation>
     </message>
     <message>
         <source>%1/7 days per week</source>
-        <translation type="unfinished"></translation>
+        <translation>ہفتے میں %1/7 دن</translation>
     </message>
     <message>
         <source>%1 days per week</source>
-        <translation type="unfinished"></translation>
+        <translation>ہفتے میں %1 دن</translation>
     </message>
     <message>
         <source>Be honest with your estimates. Even partial consistency significantly reduces your qada count!</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنے اندازوں میں دیانت داری سے کام لیں۔ جزوی باقاعدگی بھی آپ کی قضا نمازوں کی تعداد کافی کم کر دیتی ہے!</translation>
     </message>
 </context>
 <context>
     <name>AdvancedEstimatorWidget</name>
     <message>
         <source>Baseline Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>بنیادی مدت</translation>
     </message>
     <message>
         <source>Jumu&apos;ah Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعہ کی حاضری</translation>
     </message>
     <message>
         <source>Partial Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>جزوی باقاعدگی</translation>
     </message>
     <message>
         <source>Ramadan Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان کا استثنا</translation>
     </message>
     <message>
         <source>Review &amp; Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>جائزہ اور حساب</translation>
     </message>
     <message>
         <source>Start date must be before end date</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز کی تاریخ اختتام کی تاریخ سے پہلے ہونی چاہیے</translation>
     </message>
     <message>
         <source>End date must be after start date</source>
-        <translation type="unfinished"></translation>
+        <translation>اختتام کی تاریخ آغاز کی تاریخ کے بعد ہونی چاہیے</translation>
     </message>
     <message>
         <source>Advanced Estimator</source>
-        <translation type="unfinished"></translation>
+        <translation>تفصیلی تخمینہ</translation>
     </message>
     <message>
         <source>Detailed 4-step calculation for accurate estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>درست تخمینے کے لیے 4 مراحل پر مشتمل تفصیلی حساب</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحلہ %1 از %2</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحلہ %1 از %2: %3</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلا</translation>
     </message>
     <message>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>اگلا مرحلہ</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب کریں</translation>
     </message>
 </context>
 <context>
     <name>AdvancedJumuahStep</name>
     <message>
         <source>Did you usually attend Jumu&apos;ah (Friday prayers) during this period?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا اس مدت میں آپ عموماً نمازِ جمعہ میں شریک ہوتے تھے؟</translation>
     </message>
     <message>
         <source>Yes, I attended Jumu&apos;ah most weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>ہاں، زیادہ تر ہفتوں میں جمعہ ادا کیا</translation>
     </message>
     <message>
         <source>This will reduce your Dhuhr qada count</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سے ظہر کی قضا نمازوں کی تعداد کم ہو جائے گی</translation>
     </message>
     <message>
         <source>No, I rarely/never attended Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>نہیں، جمعہ شاذ و نادر ہی یا کبھی ادا نہیں کیا</translation>
     </message>
     <message>
         <source>Full Dhuhr count will be maintained</source>
-        <translation type="unfinished"></translation>
+        <translation>ظہر کی پوری تعداد برقرار رہے گی</translation>
     </message>
     <message>
         <source>Jumu&apos;ah replaces Dhuhr prayer on Fridays. If you attended, those Dhuhr prayers won&apos;t count as missed.
 
 Note: For estimation, we assume about 80% Friday attendance when you select Yes. You can always refine counts on the review screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعہ کے دن نمازِ جمعہ ظہر کی جگہ لیتی ہے۔ اگر آپ جمعہ میں شریک ہوئے تو وہ ظہر کی نمازیں قضا شمار نہیں ہوں گی۔
+
+نوٹ: تخمینے کے لیے، جب آپ «ہاں» منتخب کرتے ہیں تو ہم جمعہ میں تقریباً 80% حاضری فرض کرتے ہیں۔ آپ جائزے کی اسکرین پر تعداد کو کبھی بھی درست کر سکتے ہیں۔</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRamadanStep</name>
     <message>
         <source>Consistent Ramadan Years</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان میں باقاعدگی کے سال</translation>
     </message>
     <message>
         <source>Were you consistent during Ramadan in any of these years?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا ان میں سے کسی سال رمضان میں آپ نماز کے پابند رہے؟</translation>
     </message>
     <message>
         <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation type="unfinished"></translation>
+        <translation>بہت خوب! اس سے آپ کی کل تعداد میں سے 30 دن × 5 نمازیں (%1 نمازیں) کم ہو جائیں گی۔</translation>
     </message>
 </context>
 <context>
     <name>AdvancedReviewStep</name>
     <message>
         <source>Review Your Advanced Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنے تفصیلی تخمینے کا جائزہ لیں</translation>
     </message>
     <message>
         <source>Calculation Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب کا خلاصہ:</translation>
     </message>
     <message>
         <source>Period: %1 days (%2 years)</source>
-        <translation type="unfinished"></translation>
+        <translation>مدت: %1 دن (%2 سال)</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعہ کی حاضری: ہاں</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: No</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعہ کی حاضری: نہیں</translation>
     </message>
     <message>
         <source>Note: For estimation, we assume about 80% Friday attendance. You can refine counts below.</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹ: تخمینے کے لیے ہم جمعہ میں تقریباً 80% حاضری فرض کرتے ہیں۔ آپ نیچے تعداد کو درست کر سکتے ہیں۔</translation>
     </message>
     <message>
         <source>Consistent Ramadan years: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان میں باقاعدگی کے سال: %1</translation>
     </message>
     <message>
         <source>Estimated Missed Prayers:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازاً قضا نمازیں:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ری سیٹ</translation>
     </message>
     <message>
         <source>no count refined</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی تعداد تبدیل نہیں کی گئی</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>کل:</translation>
     </message>
     <message>
         <source>%1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نمازیں</translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانہ رفتار (اختیاری):</translation>
     </message>
     <message>
         <source>Daily pace</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانہ رفتار</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نمازیں/دن</translation>
     </message>
     <message>
         <source>%1/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/دن</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days (%2 months)</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقع تکمیل: %1 دن (%2 ماہ)</translation>
     </message>
 </context>
 <context>
     <name>AppMenu</name>
     <message>
         <source>Back up…</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ…</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>بحال کریں…</translation>
     </message>
     <message>
         <source>Export history as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخچہ CSV کی صورت میں برآمد کریں…</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>متن کا سائز</translation>
     </message>
     <message>
         <source>About Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Qada Counter کے بارے میں</translation>
     </message>
 </context>
 <context>
     <name>ClearAnalyticsDialog</name>
     <message>
         <source>Clear Analytics Data</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیاتی ڈیٹا صاف کریں</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ واقعی نمازوں کا تمام تجزیاتی ڈیٹا صاف کرنا چاہتے ہیں؟ اس کے فوراً بعد آنے والے پیغام سے آپ اسے واپس لے سکتے ہیں۔</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>Erases every recorded completion</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر درج شدہ ادائیگی مٹا دیتا ہے</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>صاف کریں</translation>
     </message>
 </context>
 <context>
     <name>DataFileBanner</name>
     <message>
         <source>Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا فائل: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل: %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر یہاں نہیں کھولا جا سکا۔ اس کا پاتھ یہ ہے: %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں</translation>
     </message>
     <message>
         <source>Copies the folder&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر کا پاتھ کاپی کرتا ہے</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر کھولیں</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>نئے سرے سے شروع کریں</translation>
     </message>
     <message>
         <source>Started over. The unreadable file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نئے سرے سے شروع کر دیا گیا۔ ناقابلِ مطالعہ فائل %1 کے نام سے محفوظ ہے</translation>
     </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ منتخب کریں</translation>
     </message>
     <message>
         <source>Selected date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>منتخب تاریخ: %1</translation>
     </message>
     <message>
         <source>%1, back to the days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، دنوں پر واپس جائیں</translation>
     </message>
     <message>
         <source>%1, choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، سال منتخب کریں</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلا مہینہ</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>اگلا مہینہ</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹھیک ہے</translation>
     </message>
 </context>
 <context>
     <name>DatePickerMonthGrid</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>FilledButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>IconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Qada Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Qada Counter</translation>
     </message>
 </context>
 <context>
     <name>ManualEntryDialog</name>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی اندراج</translation>
     </message>
     <message>
         <source>Enter the number of days you want to set for all prayers.</source>
-        <translation type="unfinished"></translation>
+        <translation>دنوں کی وہ تعداد درج کریں جو آپ تمام نمازوں کے لیے مقرر کرنا چاہتے ہیں۔</translation>
     </message>
     <message>
         <source>Number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>دنوں کی تعداد</translation>
     </message>
     <message>
         <source>This will set the same count for all 5 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سے پانچوں نمازوں کے لیے ایک ہی تعداد مقرر ہو جائے گی</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>مقرر کریں</translation>
     </message>
 </context>
 <context>
     <name>MyHomePage</name>
     <message>
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>قضا کا تخمینہ لاگو ہو گیا! کل: %1 نمازیں</translation>
     </message>
     <message>
         <source>Back up</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ</translation>
     </message>
     <message>
         <source>Save the backup as</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ اس نام سے محفوظ کریں</translation>
     </message>
     <message>
         <source>Everything you have recorded, in one file to keep somewhere safe or to take to another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا درج کیا ہوا سب کچھ ایک فائل میں، جسے کسی محفوظ جگہ رکھ سکیں یا دوسرے کمپیوٹر پر لے جا سکیں۔</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>بحال کریں</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>بحال کریں…</translation>
     </message>
     <message>
         <source>Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل</translation>
     </message>
     <message>
         <source>A backup you made, or one of the copies Qada Counter keeps by itself (the latest are below).</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا بنایا ہوا بیک اپ، یا ان کاپیوں میں سے کوئی جو Qada Counter خود رکھتا ہے (تازہ ترین نیچے ہیں)۔</translation>
     </message>
     <message>
         <source>A backup you made, or one of the copies Qada Counter keeps by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا بنایا ہوا بیک اپ، یا ان کاپیوں میں سے کوئی جو Qada Counter خود رکھتا ہے۔</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخچہ برآمد کریں</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>برآمد کریں</translation>
     </message>
     <message>
         <source>Save the CSV file as</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV فائل اس نام سے محفوظ کریں</translation>
     </message>
     <message>
         <source>Every recorded day and each month&apos;s count per prayer, in a file a spreadsheet opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر درج شدہ دن اور ہر نماز کی ماہانہ تعداد، ایک ایسی فائل میں جو اسپریڈشیٹ میں کھل جاتی ہے۔</translation>
     </message>
     <message>
         <source>Remaining Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>باقی نمازیں</translation>
     </message>
     <message>
         <source>Start with Smart Calculator to estimate your missed prayers, or set them with Manual Entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنی قضا نمازوں کا اندازہ لگانے کے لیے اسمارٹ کیلکولیٹر سے آغاز کریں، یا دستی اندراج سے تعداد مقرر کریں۔</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی اندراج</translation>
     </message>
     <message>
         <source>Smart Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>اسمارٹ کیلکولیٹر</translation>
     </message>
     <message>
         <source>View Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیات دیکھیں</translation>
     </message>
     <message>
         <source>Loading your counts…</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی تعداد لوڈ ہو رہی ہے…</translation>
     </message>
     <message>
         <source>Application menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپلیکیشن مینو</translation>
     </message>
 </context>
 <context>
     <name>NamedScrollBar</name>
     <message>
         <source>Scroll position</source>
-        <translation type="unfinished"></translation>
+        <translation>اسکرول کی پوزیشن</translation>
     </message>
 </context>
 <context>
     <name>OutlinedButton</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>PaceAnalyticsWidget</name>
     <message>
         <source>You&apos;re speeding up! (+%1 prayers/day)</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی رفتار بڑھ رہی ہے! (+%1 نمازیں/دن)</translation>
     </message>
     <message>
         <source>You&apos;re slowing down (%1 prayers/day)</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی رفتار کم ہو رہی ہے (%1 نمازیں/دن)</translation>
     </message>
     <message>
         <source>Your pace is steady</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی رفتار یکساں ہے</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سال</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ماہ</translation>
     </message>
     <message>
         <source>%1/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/دن</translation>
     </message>
     <message>
         <source>%1/week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/ہفتہ</translation>
     </message>
     <message>
         <source>Goal Progress &amp; Pace Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ہدف کی پیش رفت اور رفتار کا تجزیہ</translation>
     </message>
     <message>
         <source>Current Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ پیش رفت</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ادا شدہ</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>باقی</translation>
     </message>
     <message>
         <source>Total Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>کل ہدف</translation>
     </message>
     <message>
         <source>Pace Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>رفتار کا تجزیہ</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلے 7 دن</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلے 30 دن</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع سے اب تک</translation>
     </message>
     <message>
         <source>Completion Estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>تکمیل کے تخمینے</translation>
     </message>
     <message>
         <source>At last week&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلے ہفتے کی رفتار سے</translation>
     </message>
     <message>
         <source>At last month&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلے مہینے کی رفتار سے</translation>
     </message>
     <message>
         <source>At current average pace</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ اوسط رفتار سے</translation>
     </message>
     <message>
         <source>Start completing prayers to see completion estimates</source>
-        <translation type="unfinished"></translation>
+        <translation>تکمیل کے تخمینے دیکھنے کے لیے قضا نمازیں ادا کرنا شروع کریں</translation>
     </message>
     <message>
         <source>Recommended Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>تجویز کردہ رفتار</translation>
     </message>
     <message>
         <source>🎉 Congratulations! You&apos;ve reached your goal!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 مبارک ہو! آپ نے اپنا ہدف حاصل کر لیا!</translation>
     </message>
     <message>
         <source>To finish in 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ماہ میں مکمل کرنے کے لیے</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نمازیں/دن</translation>
     </message>
     <message>
         <source>To finish in 1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 سال میں مکمل کرنے کے لیے</translation>
     </message>
 </context>
 <context>
     <name>PathDialog</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل</translation>
     </message>
     <message>
         <source>Puts this file in the field</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ فائل خانے میں درج کرتا ہے</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
 </context>
 <context>
     <name>PlainIconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>نمازوں کا تجزیہ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
 </context>
 <context>
     <name>PrayerAnalyticsWidget</name>
     <message>
         <source>Analytics data cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیاتی ڈیٹا صاف کر دیا گیا</translation>
     </message>
     <message>
         <source>Prayer Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>نمازوں کا تجزیہ</translation>
     </message>
     <message>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلا مہینہ</translation>
     </message>
     <message>
         <source>%1, choose a month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، مہینہ منتخب کریں</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>اگلا مہینہ</translation>
     </message>
     <message>
         <source>no later month to show</source>
-        <translation type="unfinished"></translation>
+        <translation>اس کے بعد کا کوئی مہینہ دکھانے کو نہیں</translation>
     </message>
     <message>
         <source>Total Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>کل نمازیں</translation>
     </message>
     <message>
         <source>%1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نمازیں</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>تکمیل</translation>
     </message>
     <message>
         <source>Best Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>بہترین نماز</translation>
     </message>
     <message>
         <source>Individual Prayer Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر نماز کے اعداد و شمار</translation>
     </message>
     <message>
         <source>Clear Analytics Data</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیاتی ڈیٹا صاف کریں</translation>
     </message>
 </context>
 <context>
     <name>PrayerCard</name>
     <message>
         <source>Edit %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی تعداد میں ترمیم کریں</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>ادا کی</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>مکمل</translation>
     </message>
     <message>
         <source>Select %1, %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ادا کی، %2 باقی</translation>
     </message>
     <message>
         <source>%1 done, %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مکمل، %2 باقی</translation>
     </message>
     <message>
         <source>no %1 prayers left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی کوئی نماز باقی نہیں</translation>
     </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>
     <message>
         <source>Edit %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی تعداد میں ترمیم کریں</translation>
     </message>
     <message>
         <source>Enter the number of %1 prayers you still have to make up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی ان نمازوں کی تعداد درج کریں جن کی قضا ابھی باقی ہے۔</translation>
     </message>
     <message>
         <source>Number of prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>نمازوں کی تعداد</translation>
     </message>
     <message>
         <source>This will set the count for %1 only</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سے صرف %1 کی تعداد مقرر ہوگی</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>مقرر کریں</translation>
     </message>
 </context>
 <context>
     <name>PrayerCountRow</name>
     <message>
         <source>%1: %2 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 نمازیں</translation>
     </message>
 </context>
 <context>
     <name>QadaCalculatorDialog</name>
     <message>
         <source>Qada Prayer Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>قضا نماز کیلکولیٹر</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>واپس</translation>
     </message>
     <message>
         <source>Way of estimating</source>
-        <translation type="unfinished"></translation>
+        <translation>تخمینے کا طریقہ</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>فوری آغاز</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>تفصیلی</translation>
     </message>
 </context>
 <context>
     <name>QadaEstimateSheet</name>
     <message>
         <source>Your Qada Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی قضا نمازوں کا تخمینہ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
     <message>
         <source>Estimate details</source>
-        <translation type="unfinished"></translation>
+        <translation>تخمینے کی تفصیلات</translation>
     </message>
     <message>
         <source>Total Missed Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>کل قضا نمازیں</translation>
     </message>
     <message>
         <source>Breakdown by Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>نماز وار تفصیل</translation>
     </message>
     <message>
         <source>Completion Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>تکمیل کا تخمینہ</translation>
     </message>
     <message>
         <source>Daily pace: %1 prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانہ رفتار: %1 نمازیں</translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازاً دن: %1</translation>
     </message>
     <message>
         <source>Target date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ہدف کی تاریخ: %1</translation>
     </message>
     <message>
         <source>💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>💡 یاد رکھیں: یہ محض ایک تخمینہ ہے۔ ضرورت کے مطابق اپنی رفتار بدلیں اور باقاعدگی قائم رکھیں!</translation>
     </message>
     <message>
         <source>Calculation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب کا طریقہ</translation>
     </message>
     <message>
         <source>Quick Start (Simple estimation)</source>
-        <translation type="unfinished"></translation>
+        <translation>فوری آغاز (سادہ تخمینہ)</translation>
     </message>
     <message>
         <source>Advanced Estimator (Detailed calculation)</source>
-        <translation type="unfinished"></translation>
+        <translation>تفصیلی تخمینہ (مفصل حساب)</translation>
     </message>
     <message>
         <source>Calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب کا وقت: %1</translation>
     </message>
     <message>
         <source>Use This Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ تخمینہ استعمال کریں</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ حساب کریں</translation>
     </message>
 </context>
 <context>
     <name>QuickStartWidget</name>
     <message>
         <source>Please enter a valid number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>براہِ کرم دنوں کی درست تعداد درج کریں</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>فوری آغاز</translation>
     </message>
     <message>
         <source>Simple &amp; fast estimation for getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز کے لیے سادہ اور تیز تخمینہ</translation>
     </message>
     <message>
         <source>Period of Inconsistency</source>
-        <translation type="unfinished"></translation>
+        <translation>بے قاعدگی کی مدت</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد درج کریں</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>دن</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>سال</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>اکائی</translation>
     </message>
     <message>
         <source>≈ %1 days total</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ کل %1 دن</translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانہ رفتار (اختیاری)</translation>
     </message>
     <message>
         <source>Prayers per day</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانہ نمازیں</translation>
     </message>
     <message>
         <source>How many qada prayers daily?</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانہ کتنی قضا نمازیں؟</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نمازیں/دن</translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>فوری تخمینے کا پیش منظر</translation>
     </message>
     <message>
         <source>Total missed prayers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کل قضا نمازیں: %1</translation>
     </message>
     <message>
         <source>Each prayer type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر نماز: %1</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقع تکمیل: %1 دن</translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>💡 حساب کے بعد آپ ہر نماز کی تعداد الگ سے درست کر سکتے ہیں</translation>
     </message>
     <message>
         <source>Calculate Quick Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>فوری تخمینہ لگائیں</translation>
     </message>
     <message>
         <source>Unavailable until a number is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد درج ہونے تک دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>QuitQuestionDialog</name>
     <message>
         <source>Your changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی تبدیلیاں محفوظ نہیں ہوئیں</translation>
     </message>
     <message>
         <source>Save the copy as</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی اس نام سے محفوظ کریں</translation>
     </message>
     <message>
         <source>Everything you have recorded, in one file</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا درج کیا ہوا سب کچھ، ایک فائل میں</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <source>Writes your changes again, and closes once they are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی تبدیلیاں دوبارہ لکھتا ہے، اور محفوظ ہوتے ہی بند ہو جاتا ہے</translation>
     </message>
     <message>
         <source>Save a copy elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>کسی اور جگہ کاپی محفوظ کریں…</translation>
     </message>
     <message>
         <source>Saves everything you have recorded to a file you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا درج کیا ہوا سب کچھ آپ کی منتخب کردہ فائل میں محفوظ کرتا ہے</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کیے بغیر بند کریں</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>Save copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی محفوظ کریں</translation>
     </message>
 </context>
 <context>
     <name>ReviewCountRow</name>
     <message>
         <source>Decrease %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی تعداد کم کریں</translation>
     </message>
     <message>
         <source>the count is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد 0 ہے</translation>
     </message>
     <message>
         <source>%1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی تعداد</translation>
     </message>
     <message>
         <source>refined by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی طور پر درست کی گئی</translation>
     </message>
     <message>
         <source>Increase %1 count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی تعداد بڑھائیں</translation>
     </message>
 </context>
 <context>
     <name>SnackbarHost</name>
     <message>
         <source>Ctrl+Z undoes it; F6 reaches the Undo button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z سے کالعدم ہو جاتا ہے؛ F6 سے «واپس لیں» بٹن تک پہنچیں</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>واپس لیں</translation>
     </message>
     <message>
         <source>Takes back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>واپس لیتا ہے: %1</translation>
     </message>
 </context>
 <context>
     <name>StartOverDialog</name>
     <message>
         <source>Start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>نئے سرے سے شروع کریں؟</translation>
     </message>
     <message>
         <source>The counts and the history begin again from nothing. The file that could not be read is not deleted: it stays in the same folder, renamed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد اور تاریخچہ دوبارہ صفر سے شروع ہوں گے۔ جو فائل پڑھی نہیں جا سکی وہ حذف نہیں ہوگی: وہ اسی فولڈر میں %1 کے نئے نام سے موجود رہے گی۔</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>Keeps the unreadable file under a new name and begins an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>ناقابلِ مطالعہ فائل کو نئے نام سے رکھتا ہے اور ایک خالی فائل شروع کرتا ہے</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>نئے سرے سے شروع کریں</translation>
     </message>
 </context>
 <context>
     <name>TextButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب نہیں</translation>
     </message>
 </context>
 </TS>
