@@ -196,23 +196,32 @@ def close_window(window_id):
     subprocess.run(["xdotool", "key", "alt+F4"], check=True, timeout=10)
 
 
-def wait_for_window_manager(timeout=10):
-    """Until a window manager has announced itself on the root window."""
+def start_window_manager(timeout=30):
+    """Starts openbox and waits until it has announced itself on the root
+    window; one that ends before that (it can, on a loaded machine, while the
+    X server is still settling) is started once more."""
     deadline = time.time() + timeout
-    while True:
-        announced = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                   text=True).stdout
-        if "window id" in announced:
-            return
-        check(time.time() < deadline, "the window manager did not start")
-        time.sleep(0.05)
+    for attempt in range(2):
+        errors = tempfile.TemporaryFile(mode="w+")
+        manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=errors)
+        while manager.poll() is None:
+            announced = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                                       text=True).stdout
+            if "window id" in announced:
+                return manager
+            if time.time() > deadline:
+                manager.kill()
+                raise Failure(f"the window manager did not announce itself within {timeout} s")
+            time.sleep(0.05)
+        errors.seek(0)
+        ended = f"the window manager ended with status {manager.returncode}: {errors.read().strip()}"
+    raise Failure(ended)
 
 
 def run(tests):
     """Runs each named test function, reports, and exits non-zero on a failure.
     A window manager runs meanwhile, as on a desktop."""
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for_window_manager()
+    manager = start_window_manager()
     failed = 0
     for test in tests:
         started = time.time()
