@@ -352,6 +352,41 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     </message>
 </context>
 <context>
+    <name>DataFileStatus</name>
+    <message>
+        <source>Qada Counter has your data open in another window</source>
+        <translation>يفتح Qada Counter بياناتك في نافذة أخرى</translation>
+    </message>
+    <message>
+        <source>your data folder could not be locked against a second window</source>
+        <translation>تعذّر قفل مجلد بياناتك أمام نافذة ثانية</translation>
+    </message>
+    <message>
+        <source>your counts are still being read</source>
+        <translation>لا تزال أعدادك قيد القراءة</translation>
+    </message>
+    <message>
+        <source>your data file could not be read</source>
+        <translation>تعذّرت قراءة ملف بياناتك</translation>
+    </message>
+    <message>
+        <source>Qada Counter has your data open in another window that does not answer, so nothing you change here is saved. Close the other window, then press Try again.</source>
+        <translation>يفتح Qada Counter بياناتك في نافذة أخرى لا تستجيب، لذا لا يُحفظ أي شيء تغيّره هنا. أغلق النافذة الأخرى، ثم اضغط «إعادة المحاولة».</translation>
+    </message>
+    <message>
+        <source>Your data folder could not be locked against a second Qada Counter window, so your data is shown but nothing you change is saved.</source>
+        <translation>تعذّر قفل مجلد بياناتك أمام نافذة ثانية من Qada Counter، لذا تُعرض بياناتك لكن لا يُحفظ أي شيء تغيّره.</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the copy.</source>
+        <translation>يرجى إدخال مكان حفظ النسخة.</translation>
+    </message>
+    <message>
+        <source>A copy was saved to %1</source>
+        <translation>حُفظت نسخة في %1</translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
@@ -451,6 +486,57 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Set</source>
         <translation>تعيين</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppState</name>
+    <message>
+        <source>%1 marked done ×%2</source>
+        <translation>تم تسجيل قضاء %1 ×%2</translation>
+    </message>
+    <message>
+        <source>%1 marked done</source>
+        <translation>تم تسجيل قضاء %1</translation>
+    </message>
+    <message>
+        <source>All prayers set to %1</source>
+        <translation>ضُبطت كل الصلوات على %1</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <translation>ضُبط %1 على %2</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the backup.</source>
+        <translation>يرجى إدخال مكان حفظ النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>Backed up to %1</source>
+        <translation>حُفظت النسخة الاحتياطية في %1</translation>
+    </message>
+    <message>
+        <source>Please enter which backup to restore.</source>
+        <translation>يرجى إدخال النسخة الاحتياطية المراد استعادتها.</translation>
+    </message>
+    <message>
+        <source>This backup was saved on %1/%2/%3 at %4:%5. </source>
+        <translation>حُفظت هذه النسخة الاحتياطية في %1/%2/%3 الساعة %4:%5. </translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>استُعيدت النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the history.</source>
+        <translation>يرجى إدخال مكان حفظ السجل.</translation>
+    </message>
+    <message>
+        <source>History exported to %1</source>
+        <translation>صُدِّر السجل إلى %1</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>تعذّر تصدير السجل: %1</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Data file: %1</source>
-        <translation>Fichier de données : %1</translation>
+        <translation>Fichier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Licence: proprietary. © Qada Counter Project, all rights reserved.</source>
-        <translation>Licence : propriétaire. © Qada Counter Project, tous droits réservés.</translation>
+        <translation>Licence&#xa0;: propriétaire. © Qada Counter Project, tous droits réservés.</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -44,34 +44,34 @@
     <name>AdvancedBaselineStep</name>
     <message>
         <source>From when to when were you inconsistent with prayers?</source>
-        <translation>De quand à quand avez-vous été irrégulier dans vos prières ?</translation>
+        <translation>De quand à quand avez-vous été irrégulier dans vos prières&#x202f;?</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation>Du : %1</translation>
+        <translation>Du&#xa0;: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation>Au : %1</translation>
+        <translation>Au&#xa0;: %1</translation>
     </message>
     <message>
         <source>Period Summary:</source>
-        <translation>Résumé de la période :</translation>
+        <translation>Résumé de la période&#xa0;:</translation>
     </message>
     <message>
         <source>• Duration: %1 days (%2 years)</source>
-        <translation>• Durée : %1 jours (%2 ans)</translation>
+        <translation>• Durée&#xa0;: %1 jours (%2 ans)</translation>
     </message>
     <message>
         <source>• Potential missed prayers: %1 (if completely inconsistent)</source>
-        <translation>• Prières potentiellement manquées : %1 (en cas d’irrégularité totale)</translation>
+        <translation>• Prières potentiellement manquées&#xa0;: %1 (en cas d’irrégularité totale)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConsistencyStep</name>
     <message>
         <source>On average per week, how many times did you still pray each prayer?</source>
-        <translation>En moyenne, combien de fois par semaine accomplissiez-vous malgré tout chaque prière ?</translation>
+        <translation>En moyenne, combien de fois par semaine accomplissiez-vous malgré tout chaque prière&#x202f;?</translation>
     </message>
     <message>
         <source>(0 = never, 7 = every day)</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Be honest with your estimates. Even partial consistency significantly reduces your qada count!</source>
-        <translation>Soyez honnête dans vos estimations. Même une régularité partielle réduit nettement le nombre de prières à rattraper !</translation>
+        <translation>Soyez honnête dans vos estimations. Même une régularité partielle réduit nettement le nombre de prières à rattraper&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation>Étape %1 sur %2 : %3</translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -153,7 +153,7 @@
     <name>AdvancedJumuahStep</name>
     <message>
         <source>Did you usually attend Jumu&apos;ah (Friday prayers) during this period?</source>
-        <translation>Assistiez-vous habituellement à la prière du vendredi (Joumou’a) pendant cette période ?</translation>
+        <translation>Assistiez-vous habituellement à la prière du vendredi (Joumou’a) pendant cette période&#x202f;?</translation>
     </message>
     <message>
         <source>Yes, I attended Jumu&apos;ah most weeks</source>
@@ -177,7 +177,7 @@
 Note: For estimation, we assume about 80% Friday attendance when you select Yes. You can always refine counts on the review screen.</source>
         <translation>Le vendredi, la Joumou’a remplace la prière de Dhuhr. Si vous y assistiez, ces Dhuhr ne comptent pas comme manquées.
 
-Remarque : pour l’estimation, nous supposons une présence d’environ 80 % le vendredi si vous choisissez Oui. Vous pourrez toujours ajuster les nombres sur l’écran de vérification.</translation>
+Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80&#xa0;% le vendredi si vous choisissez Oui. Vous pourrez toujours ajuster les nombres sur l’écran de vérification.</translation>
     </message>
 </context>
 <context>
@@ -188,11 +188,11 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Were you consistent during Ramadan in any of these years?</source>
-        <translation>Avez-vous prié régulièrement pendant le Ramadan de l’une de ces années ?</translation>
+        <translation>Avez-vous prié régulièrement pendant le Ramadan de l’une de ces années&#x202f;?</translation>
     </message>
     <message>
         <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation>Très bien ! Cela retranchera 30 jours × 5 prières (%1 prières) de votre total.</translation>
+        <translation>Très bien&#x202f;! Cela retranchera 30 jours × 5 prières (%1 prières) de votre total.</translation>
     </message>
 </context>
 <context>
@@ -203,31 +203,31 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Calculation Summary:</source>
-        <translation>Résumé du calcul :</translation>
+        <translation>Résumé du calcul&#xa0;:</translation>
     </message>
     <message>
         <source>Period: %1 days (%2 years)</source>
-        <translation>Période : %1 jours (%2 ans)</translation>
+        <translation>Période&#xa0;: %1 jours (%2 ans)</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: Yes</source>
-        <translation>Prière du vendredi : oui</translation>
+        <translation>Prière du vendredi&#xa0;: oui</translation>
     </message>
     <message>
         <source>Jumu&apos;ah attendance: No</source>
-        <translation>Prière du vendredi : non</translation>
+        <translation>Prière du vendredi&#xa0;: non</translation>
     </message>
     <message>
         <source>Note: For estimation, we assume about 80% Friday attendance. You can refine counts below.</source>
-        <translation>Remarque : pour l’estimation, nous supposons une présence d’environ 80 % le vendredi. Vous pouvez ajuster les nombres ci-dessous.</translation>
+        <translation>Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80&#xa0;% le vendredi. Vous pouvez ajuster les nombres ci-dessous.</translation>
     </message>
     <message>
         <source>Consistent Ramadan years: %1</source>
-        <translation>Ramadans accomplis régulièrement : %1</translation>
+        <translation>Ramadans accomplis régulièrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Estimated Missed Prayers:</source>
-        <translation>Prières manquées estimées :</translation>
+        <translation>Prières manquées estimées&#xa0;:</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -239,7 +239,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Total:</source>
-        <translation>Total :</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>%1 prayers</source>
@@ -247,7 +247,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
-        <translation>Rythme quotidien (facultatif) :</translation>
+        <translation>Rythme quotidien (facultatif)&#xa0;:</translation>
     </message>
     <message>
         <source>Daily pace</source>
@@ -263,7 +263,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Estimated completion: %1 days (%2 months)</source>
-        <translation>Fin estimée : %1 jours (%2 mois)</translation>
+        <translation>Fin estimée&#xa0;: %1 jours (%2 mois)</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Are you sure you want to clear all prayer analytics data? You can undo this right after, from the message that follows.</source>
-        <translation>Voulez-vous vraiment effacer toutes les statistiques des prières ? Vous pourrez annuler juste après, depuis le message qui s’affichera.</translation>
+        <translation>Voulez-vous vraiment effacer toutes les statistiques des prières&#x202f;? Vous pourrez annuler juste après, depuis le message qui s’affichera.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -316,11 +316,11 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>DataFileBanner</name>
     <message>
         <source>Data file: %1</source>
-        <translation>Fichier de données : %1</translation>
+        <translation>Fichier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder could not be opened here. Its path is %1</source>
@@ -352,6 +352,41 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
 </context>
 <context>
+    <name>DataFileStatus</name>
+    <message>
+        <source>Qada Counter has your data open in another window</source>
+        <translation>Qada Counter a vos données ouvertes dans une autre fenêtre</translation>
+    </message>
+    <message>
+        <source>your data folder could not be locked against a second window</source>
+        <translation>votre dossier de données n’a pas pu être verrouillé contre une seconde fenêtre</translation>
+    </message>
+    <message>
+        <source>your counts are still being read</source>
+        <translation>vos compteurs sont encore en cours de lecture</translation>
+    </message>
+    <message>
+        <source>your data file could not be read</source>
+        <translation>votre fichier de données n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Qada Counter has your data open in another window that does not answer, so nothing you change here is saved. Close the other window, then press Try again.</source>
+        <translation>Qada Counter a vos données ouvertes dans une autre fenêtre qui ne répond pas : rien de ce que vous modifiez ici n’est enregistré. Fermez l’autre fenêtre, puis appuyez sur Réessayer.</translation>
+    </message>
+    <message>
+        <source>Your data folder could not be locked against a second Qada Counter window, so your data is shown but nothing you change is saved.</source>
+        <translation>Votre dossier de données n’a pas pu être verrouillé contre une seconde fenêtre de Qada Counter : vos données sont affichées, mais rien de ce que vous modifiez n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the copy.</source>
+        <translation>Veuillez indiquer où enregistrer la copie.</translation>
+    </message>
+    <message>
+        <source>A copy was saved to %1</source>
+        <translation>Une copie a été enregistrée dans %1</translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
@@ -359,7 +394,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Selected date: %1</source>
-        <translation>Date sélectionnée : %1</translation>
+        <translation>Date sélectionnée&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, back to the days</source>
@@ -401,7 +436,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>FilledButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation>Indisponible : %1</translation>
+        <translation>Indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
@@ -412,7 +447,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>IconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation>Indisponible : %1</translation>
+        <translation>Indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
@@ -454,10 +489,61 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
 </context>
 <context>
+    <name>MyAppState</name>
+    <message>
+        <source>%1 marked done ×%2</source>
+        <translation>%1 marquée comme faite ×%2</translation>
+    </message>
+    <message>
+        <source>%1 marked done</source>
+        <translation>%1 marquée comme faite</translation>
+    </message>
+    <message>
+        <source>All prayers set to %1</source>
+        <translation>Toutes les prières fixées à %1</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <translation>%1 fixée à %2</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the backup.</source>
+        <translation>Veuillez indiquer où enregistrer la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backed up to %1</source>
+        <translation>Sauvegardé dans %1</translation>
+    </message>
+    <message>
+        <source>Please enter which backup to restore.</source>
+        <translation>Veuillez indiquer quelle sauvegarde restaurer.</translation>
+    </message>
+    <message>
+        <source>This backup was saved on %1/%2/%3 at %4:%5. </source>
+        <translation>Cette sauvegarde a été enregistrée le %1/%2/%3 à %4:%5. </translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Sauvegarde restaurée</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the history.</source>
+        <translation>Veuillez indiquer où enregistrer l’historique.</translation>
+    </message>
+    <message>
+        <source>History exported to %1</source>
+        <translation>Historique exporté vers %1</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>L’historique n’a pas pu être exporté : %1</translation>
+    </message>
+</context>
+<context>
     <name>MyHomePage</name>
     <message>
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation>Estimation appliquée ! Total : %1 prières</translation>
+        <translation>Estimation appliquée&#x202f;! Total&#xa0;: %1 prières</translation>
     </message>
     <message>
         <source>Back up</source>
@@ -554,7 +640,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>PaceAnalyticsWidget</name>
     <message>
         <source>You&apos;re speeding up! (+%1 prayers/day)</source>
-        <translation>Vous accélérez ! (+%1 prières/jour)</translation>
+        <translation>Vous accélérez&#x202f;! (+%1 prières/jour)</translation>
     </message>
     <message>
         <source>You&apos;re slowing down (%1 prayers/day)</source>
@@ -642,7 +728,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>🎉 Congratulations! You&apos;ve reached your goal!</source>
-        <translation>🎉 Félicitations ! Vous avez atteint votre objectif !</translation>
+        <translation>🎉 Félicitations&#x202f;! Vous avez atteint votre objectif&#x202f;!</translation>
     </message>
     <message>
         <source>To finish in 6 months</source>
@@ -676,7 +762,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>PlainIconButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation>Indisponible : %1</translation>
+        <translation>Indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
@@ -765,7 +851,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>%1 done, %2 left</source>
-        <translation>%1 : fait, reste %2</translation>
+        <translation>%1&#xa0;: fait, reste %2</translation>
     </message>
     <message>
         <source>no %1 prayers left</source>
@@ -803,7 +889,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>PrayerCountRow</name>
     <message>
         <source>%1: %2 prayers</source>
-        <translation>%1 : %2 prières</translation>
+        <translation>%1&#xa0;: %2 prières</translation>
     </message>
 </context>
 <context>
@@ -857,19 +943,19 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Daily pace: %1 prayers</source>
-        <translation>Rythme quotidien : %1 prières</translation>
+        <translation>Rythme quotidien&#xa0;: %1 prières</translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
-        <translation>Nombre de jours estimé : %1</translation>
+        <translation>Nombre de jours estimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Target date: %1</source>
-        <translation>Date visée : %1</translation>
+        <translation>Date visée&#xa0;: %1</translation>
     </message>
     <message>
         <source>💡 Remember: This is an estimate. Adjust your pace as needed and stay consistent!</source>
-        <translation>💡 Rappel : ceci n’est qu’une estimation. Ajustez votre rythme au besoin et restez régulier !</translation>
+        <translation>💡 Rappel&#xa0;: ceci n’est qu’une estimation. Ajustez votre rythme au besoin et restez régulier&#x202f;!</translation>
     </message>
     <message>
         <source>Calculation Method</source>
@@ -885,7 +971,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Calculated: %1</source>
-        <translation>Calculé le : %1</translation>
+        <translation>Calculé le&#xa0;: %1</translation>
     </message>
     <message>
         <source>Use This Estimate</source>
@@ -944,7 +1030,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>How many qada prayers daily?</source>
-        <translation>Combien de prières à rattraper par jour ?</translation>
+        <translation>Combien de prières à rattraper par jour&#x202f;?</translation>
     </message>
     <message>
         <source>%1 prayers/day</source>
@@ -956,15 +1042,15 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Total missed prayers: %1</source>
-        <translation>Total des prières manquées : %1</translation>
+        <translation>Total des prières manquées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Each prayer type: %1</source>
-        <translation>Par prière : %1</translation>
+        <translation>Par prière&#xa0;: %1</translation>
     </message>
     <message>
         <source>Estimated completion: %1 days</source>
-        <translation>Fin estimée : %1 jours</translation>
+        <translation>Fin estimée&#xa0;: %1 jours</translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
@@ -1049,7 +1135,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>SnackbarHost</name>
     <message>
         <source>Ctrl+Z undoes it; F6 reaches the Undo button</source>
-        <translation>Ctrl+Z l’annule ; F6 mène au bouton Annuler</translation>
+        <translation>Ctrl+Z l’annule&#x202f;; F6 mène au bouton Annuler</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1057,18 +1143,18 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     </message>
     <message>
         <source>Takes back: %1</source>
-        <translation>Annule : %1</translation>
+        <translation>Annule&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>StartOverDialog</name>
     <message>
         <source>Start over?</source>
-        <translation>Repartir de zéro ?</translation>
+        <translation>Repartir de zéro&#x202f;?</translation>
     </message>
     <message>
         <source>The counts and the history begin again from nothing. The file that could not be read is not deleted: it stays in the same folder, renamed to %1.</source>
-        <translation>Les compteurs et l’historique repartent de zéro. Le fichier qui n’a pas pu être lu n’est pas supprimé : il reste dans le même dossier, renommé en %1.</translation>
+        <translation>Les compteurs et l’historique repartent de zéro. Le fichier qui n’a pas pu être lu n’est pas supprimé&#xa0;: il reste dans le même dossier, renommé en %1.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1087,7 +1173,7 @@ Remarque : pour l’estimation, nous supposons une présence d’environ 80 % 
     <name>TextButton</name>
     <message>
         <source>Unavailable: %1</source>
-        <translation>Indisponible : %1</translation>
+        <translation>Indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>

@@ -352,6 +352,41 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     </message>
 </context>
 <context>
+    <name>DataFileStatus</name>
+    <message>
+        <source>Qada Counter has your data open in another window</source>
+        <translation>Qada Counter sedang membuka data Anda di jendela lain</translation>
+    </message>
+    <message>
+        <source>your data folder could not be locked against a second window</source>
+        <translation>folder data Anda tidak dapat dikunci dari jendela kedua</translation>
+    </message>
+    <message>
+        <source>your counts are still being read</source>
+        <translation>hitungan Anda masih sedang dibaca</translation>
+    </message>
+    <message>
+        <source>your data file could not be read</source>
+        <translation>file data Anda tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Qada Counter has your data open in another window that does not answer, so nothing you change here is saved. Close the other window, then press Try again.</source>
+        <translation>Qada Counter sedang membuka data Anda di jendela lain yang tidak merespons, jadi perubahan apa pun di sini tidak disimpan. Tutup jendela lain itu, lalu tekan Coba lagi.</translation>
+    </message>
+    <message>
+        <source>Your data folder could not be locked against a second Qada Counter window, so your data is shown but nothing you change is saved.</source>
+        <translation>Folder data Anda tidak dapat dikunci dari jendela Qada Counter kedua, jadi data Anda ditampilkan tetapi perubahan apa pun tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the copy.</source>
+        <translation>Masukkan tempat untuk menyimpan salinan.</translation>
+    </message>
+    <message>
+        <source>A copy was saved to %1</source>
+        <translation>Salinan disimpan ke %1</translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
@@ -451,6 +486,57 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>Set</source>
         <translation>Tetapkan</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppState</name>
+    <message>
+        <source>%1 marked done ×%2</source>
+        <translation>%1 ditandai selesai ×%2</translation>
+    </message>
+    <message>
+        <source>%1 marked done</source>
+        <translation>%1 ditandai selesai</translation>
+    </message>
+    <message>
+        <source>All prayers set to %1</source>
+        <translation>Semua salat diatur ke %1</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <translation>%1 diatur ke %2</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the backup.</source>
+        <translation>Masukkan tempat untuk menyimpan cadangan.</translation>
+    </message>
+    <message>
+        <source>Backed up to %1</source>
+        <translation>Dicadangkan ke %1</translation>
+    </message>
+    <message>
+        <source>Please enter which backup to restore.</source>
+        <translation>Masukkan cadangan yang akan dipulihkan.</translation>
+    </message>
+    <message>
+        <source>This backup was saved on %1/%2/%3 at %4:%5. </source>
+        <translation>Cadangan ini disimpan pada %1/%2/%3 pukul %4:%5. </translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Cadangan dipulihkan</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the history.</source>
+        <translation>Masukkan tempat untuk menyimpan riwayat.</translation>
+    </message>
+    <message>
+        <source>History exported to %1</source>
+        <translation>Riwayat diekspor ke %1</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Riwayat tidak dapat diekspor: %1</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,41 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     </message>
 </context>
 <context>
+    <name>DataFileStatus</name>
+    <message>
+        <source>Qada Counter has your data open in another window</source>
+        <translation>Qada Counter verilerinizi başka bir pencerede açık tutuyor</translation>
+    </message>
+    <message>
+        <source>your data folder could not be locked against a second window</source>
+        <translation>veri klasörünüz ikinci bir pencereye karşı kilitlenemedi</translation>
+    </message>
+    <message>
+        <source>your counts are still being read</source>
+        <translation>sayılarınız hâlâ okunuyor</translation>
+    </message>
+    <message>
+        <source>your data file could not be read</source>
+        <translation>veri dosyanız okunamadı</translation>
+    </message>
+    <message>
+        <source>Qada Counter has your data open in another window that does not answer, so nothing you change here is saved. Close the other window, then press Try again.</source>
+        <translation>Qada Counter verilerinizi yanıt vermeyen başka bir pencerede açık tutuyor; burada yaptığınız hiçbir değişiklik kaydedilmiyor. Diğer pencereyi kapatın, ardından Tekrar dene&apos;ye basın.</translation>
+    </message>
+    <message>
+        <source>Your data folder could not be locked against a second Qada Counter window, so your data is shown but nothing you change is saved.</source>
+        <translation>Veri klasörünüz ikinci bir Qada Counter penceresine karşı kilitlenemedi; verileriniz gösteriliyor ancak yaptığınız hiçbir değişiklik kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the copy.</source>
+        <translation>Lütfen kopyanın nereye kaydedileceğini girin.</translation>
+    </message>
+    <message>
+        <source>A copy was saved to %1</source>
+        <translation>Kopya şuraya kaydedildi: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
@@ -451,6 +486,57 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>Set</source>
         <translation>Ayarla</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppState</name>
+    <message>
+        <source>%1 marked done ×%2</source>
+        <translation>%1 kılındı olarak işaretlendi ×%2</translation>
+    </message>
+    <message>
+        <source>%1 marked done</source>
+        <translation>%1 kılındı olarak işaretlendi</translation>
+    </message>
+    <message>
+        <source>All prayers set to %1</source>
+        <translation>Tüm namazlar %1 olarak ayarlandı</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <translation>%1, %2 olarak ayarlandı</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the backup.</source>
+        <translation>Lütfen yedeğin nereye kaydedileceğini girin.</translation>
+    </message>
+    <message>
+        <source>Backed up to %1</source>
+        <translation>Şuraya yedeklendi: %1</translation>
+    </message>
+    <message>
+        <source>Please enter which backup to restore.</source>
+        <translation>Lütfen hangi yedeğin geri yükleneceğini girin.</translation>
+    </message>
+    <message>
+        <source>This backup was saved on %1/%2/%3 at %4:%5. </source>
+        <translation>Bu yedek %1/%2/%3 tarihinde saat %4:%5&apos;te kaydedildi. </translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Yedek geri yüklendi</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the history.</source>
+        <translation>Lütfen geçmişin nereye kaydedileceğini girin.</translation>
+    </message>
+    <message>
+        <source>History exported to %1</source>
+        <translation>Geçmiş şuraya aktarıldı: %1</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Geçmiş dışa aktarılamadı: %1</translation>
     </message>
 </context>
 <context>

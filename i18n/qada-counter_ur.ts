@@ -352,6 +352,41 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     </message>
 </context>
 <context>
+    <name>DataFileStatus</name>
+    <message>
+        <source>Qada Counter has your data open in another window</source>
+        <translation>Qada Counter آپ کا ڈیٹا ایک اور ونڈو میں کھولے ہوئے ہے</translation>
+    </message>
+    <message>
+        <source>your data folder could not be locked against a second window</source>
+        <translation>آپ کے ڈیٹا فولڈر کو دوسری ونڈو کے لیے مقفل نہیں کیا جا سکا</translation>
+    </message>
+    <message>
+        <source>your counts are still being read</source>
+        <translation>آپ کی گنتی ابھی پڑھی جا رہی ہے</translation>
+    </message>
+    <message>
+        <source>your data file could not be read</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی</translation>
+    </message>
+    <message>
+        <source>Qada Counter has your data open in another window that does not answer, so nothing you change here is saved. Close the other window, then press Try again.</source>
+        <translation>Qada Counter آپ کا ڈیٹا ایک اور ونڈو میں کھولے ہوئے ہے جو جواب نہیں دے رہی، اس لیے یہاں کی گئی کوئی تبدیلی محفوظ نہیں ہوتی۔ دوسری ونڈو بند کریں، پھر «دوبارہ کوشش کریں» دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Your data folder could not be locked against a second Qada Counter window, so your data is shown but nothing you change is saved.</source>
+        <translation>آپ کے ڈیٹا فولڈر کو Qada Counter کی دوسری ونڈو کے لیے مقفل نہیں کیا جا سکا، اس لیے آپ کا ڈیٹا دکھایا جا رہا ہے لیکن کوئی تبدیلی محفوظ نہیں ہوتی۔</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the copy.</source>
+        <translation>براہ کرم بتائیں کہ نقل کہاں محفوظ کرنی ہے۔</translation>
+    </message>
+    <message>
+        <source>A copy was saved to %1</source>
+        <translation>نقل %1 میں محفوظ ہو گئی</translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <source>Select date</source>
@@ -451,6 +486,57 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Set</source>
         <translation>مقرر کریں</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppState</name>
+    <message>
+        <source>%1 marked done ×%2</source>
+        <translation>%1 کی قضا درج ہو گئی ×%2</translation>
+    </message>
+    <message>
+        <source>%1 marked done</source>
+        <translation>%1 کی قضا درج ہو گئی</translation>
+    </message>
+    <message>
+        <source>All prayers set to %1</source>
+        <translation>تمام نمازیں %1 پر مقرر کر دی گئیں</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <translation>%1 کو %2 پر مقرر کر دیا گیا</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the backup.</source>
+        <translation>براہ کرم بتائیں کہ بیک اپ کہاں محفوظ کرنا ہے۔</translation>
+    </message>
+    <message>
+        <source>Backed up to %1</source>
+        <translation>بیک اپ %1 میں محفوظ ہو گیا</translation>
+    </message>
+    <message>
+        <source>Please enter which backup to restore.</source>
+        <translation>براہ کرم بتائیں کہ کون سا بیک اپ بحال کرنا ہے۔</translation>
+    </message>
+    <message>
+        <source>This backup was saved on %1/%2/%3 at %4:%5. </source>
+        <translation>یہ بیک اپ %1/%2/%3 کو %4:%5 بجے محفوظ کیا گیا تھا۔ </translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>بیک اپ بحال ہو گیا</translation>
+    </message>
+    <message>
+        <source>Please enter where to save the history.</source>
+        <translation>براہ کرم بتائیں کہ تاریخچہ کہاں محفوظ کرنا ہے۔</translation>
+    </message>
+    <message>
+        <source>History exported to %1</source>
+        <translation>تاریخچہ %1 میں برآمد ہو گیا</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>تاریخچہ برآمد نہیں ہو سکا: %1</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,11 @@ void DataFileStatus::updateAccess()
     const bool loading = m_store->isReading();
     QString reason;
     if (m_store->isOpen() && m_guard == Guard::HeldElsewhere)
-        reason = QStringLiteral("Qada Counter has your data open in another window");
+        reason = tr("Qada Counter has your data open in another window");
     else if (m_store->isOpen() && m_guard == Guard::Unavailable)
-        reason = QStringLiteral("your data folder could not be locked against a second window");
+        reason = tr("your data folder could not be locked against a second window");
     else if (!m_store->isOpen())
-        reason = loading ? QStringLiteral("your counts are still being read")
-                         : QStringLiteral("your data file could not be read");
+        reason = loading ? tr("your counts are still being read") : tr("your data file could not be read");
     QString notice;
     if (const auto since = m_store->unsavedAtLastEnd(); since && m_lastEndNotice.isEmpty())
         notice = QString::fromStdString(qc::prefs::unsavedAtLastEndMessage(*since));
@@ -81,11 +80,11 @@ void DataFileStatus::refresh()
     QString message = m_healthMessage;
     // An unreadable file says so first; otherwise the missing guard does.
     if (!m_unreadable && m_guard == Guard::HeldElsewhere)
-        message = QStringLiteral("Qada Counter has your data open in another window that does not answer, so nothing "
-                                 "you change here is saved. Close the other window, then press Try again.");
+        message = tr("Qada Counter has your data open in another window that does not answer, so nothing "
+                     "you change here is saved. Close the other window, then press Try again.");
     else if (!m_unreadable && m_guard == Guard::Unavailable)
-        message = QStringLiteral("Your data folder could not be locked against a second Qada Counter window, so your "
-                                 "data is shown but nothing you change is saved.");
+        message = tr("Your data folder could not be locked against a second Qada Counter window, so your "
+                     "data is shown but nothing you change is saved.");
     m_message = message;
     emit changed();
 }
@@ -225,7 +224,7 @@ void DataFileStatus::saveCopy(const QString &path)
 {
     const QString target = chosenPath(path, suggestedCopyPath());
     if (target.isEmpty()) {
-        emit copySaved(false, QStringLiteral("Please enter where to save the copy."));
+        emit copySaved(false, tr("Please enter where to save the copy."));
         return;
     }
     const QString shown = QDir::toNativeSeparators(target);
@@ -233,7 +232,7 @@ void DataFileStatus::saveCopy(const QString &path)
                       [self = QPointer<DataFileStatus>(this), shown](const auto &result) {
                           if (!self)
                               return;
-                          emit self->copySaved(result.ok, result.ok ? QStringLiteral("A copy was saved to ") + shown
+                          emit self->copySaved(result.ok, result.ok ? tr("A copy was saved to %1").arg(shown)
                                                                     : QString::fromStdString(qc::prefs::copyFailureMessage(
                                                                           result.kind, result.reason)));
                       });

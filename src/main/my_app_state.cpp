@@ -107,8 +107,7 @@ void MyAppState::markPrayerDone(const QString &name, PrayerAnalyticsService *ana
     keepUndo(std::move(record), analytics);
     m_runPrayer = name;
     m_runLastPress = now;
-    emit actionDone(presses > 1 ? name + QStringLiteral(" marked done \u00D7") + QString::number(presses)
-                                : name + QStringLiteral(" marked done"));
+    emit actionDone(presses > 1 ? tr("%1 marked done \u00D7%2").arg(name).arg(presses) : tr("%1 marked done").arg(name));
 }
 
 void MyAppState::keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics)
@@ -145,7 +144,7 @@ bool MyAppState::setDaysRemaining(qint64 days)
     if (!m_core.setDaysRemaining(days))
         return false;
     keepUndo(std::move(record), nullptr);
-    emit actionDone(QStringLiteral("All prayers set to ") + QString::number(days));
+    emit actionDone(tr("All prayers set to %1").arg(days));
     return true;
 }
 
@@ -163,7 +162,7 @@ bool MyAppState::setPrayerCount(const QString &name, qint64 count)
     if (!m_core.setPrayerCount(name.toStdString(), count))
         return false;
     keepUndo(std::move(record), nullptr);
-    emit actionDone(name + QStringLiteral(" set to ") + QString::number(count));
+    emit actionDone(tr("%1 set to %2").arg(name).arg(count));
     return true;
 }
 
@@ -254,7 +253,7 @@ void MyAppState::backUp(const QString &path)
 {
     const QString target = DataFileStatus::chosenPath(path, suggestedBackupPath());
     if (target.isEmpty()) {
-        emit backedUp(false, QStringLiteral("Please enter where to save the backup."));
+        emit backedUp(false, tr("Please enter where to save the backup."));
         return;
     }
     const QString shown = QDir::toNativeSeparators(target);
@@ -263,7 +262,7 @@ void MyAppState::backUp(const QString &path)
                           if (!self)
                               return;
                           if (result.ok) {
-                              emit self->backedUp(true, QStringLiteral("Backed up to ") + shown);
+                              emit self->backedUp(true, tr("Backed up to %1").arg(shown));
                               return;
                           }
                           QString why = QString::fromStdString(qc::prefs::copyFailureMessage(result.kind, result.reason));
@@ -278,7 +277,7 @@ void MyAppState::checkBackup(const QString &path)
     m_checkedBackup.reset();
     const QString target = DataFileStatus::chosenPath(path, suggestedBackupPath());
     if (target.isEmpty()) {
-        emit backupChecked(false, QStringLiteral("Please enter which backup to restore."));
+        emit backupChecked(false, tr("Please enter which backup to restore."));
         return;
     }
     qc::readBackup(*m_store, qc::prefs::pathFromUtf8(target.toStdString()),
@@ -292,7 +291,7 @@ void MyAppState::checkBackup(const QString &path)
                        QString text;
                        if (check.file.modifiedMicros) {
                            const qc::LocalDateTime at = qc::toLocal(qc::Instant(qc::Micros(*check.file.modifiedMicros)));
-                           text = QStringLiteral("This backup was saved on %1/%2/%3 at %4:%5. ")
+                           text = tr("This backup was saved on %1/%2/%3 at %4:%5. ")
                                       .arg(at.month)
                                       .arg(at.day)
                                       .arg(static_cast<qlonglong>(at.year))
@@ -314,7 +313,7 @@ bool MyAppState::restoreCheckedBackup()
     if (!record)
         return false;
     keepUndo(std::move(*record), nullptr);
-    emit actionDone(QStringLiteral("Backup restored"));
+    emit actionDone(tr("Backup restored"));
     return true;
 }
 
@@ -322,7 +321,7 @@ void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *anal
 {
     const QString target = DataFileStatus::chosenPath(path, suggestedExportPath());
     if (target.isEmpty() || !analytics) {
-        emit historyExported(false, QStringLiteral("Please enter where to save the history."));
+        emit historyExported(false, tr("Please enter where to save the history."));
         return;
     }
     const QByteArray text = QByteArray::fromStdString(qc::historyCsv(analytics->core().history()));
@@ -333,8 +332,8 @@ void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *anal
         const QString error = file.errorString();
         QMetaObject::invokeMethod(qApp, [self, ok, target, error] {
             if (self)
-                emit self->historyExported(ok, ok ? QStringLiteral("History exported to ") + QDir::toNativeSeparators(target)
-                                                  : QStringLiteral("The history could not be exported: ") + error);
+                emit self->historyExported(ok, ok ? tr("History exported to %1").arg(QDir::toNativeSeparators(target))
+                                                  : tr("The history could not be exported: %1").arg(error));
         });
     });
 }
