@@ -101,11 +101,12 @@ Rectangle {
                 Snackbar.showWithUndo(qsTr("Qada estimate applied! Total: %1 prayers").arg(estimate.totalText),
                                       () => page.appState.undo(), true)
         })
-        // The calculator covers the whole window: meanwhile the screen under
-        // it is hidden, so that a screen reader does not find it showing.
+        // The calculator covers the whole window: while it is open the screen
+        // under it is hidden, so that a screen reader does not find it
+        // showing; it comes back as the calculator starts to fade out.
         dialog.openedChanged.connect(() => {
-            if (page)
-                page._covered = dialog.opened
+            if (page && dialog.opened)
+                page._covered = true
         })
         dialog.aboutToHide.connect(() => {
             if (page)
@@ -116,7 +117,6 @@ Rectangle {
             // screen itself is ending, the dialog ends with it.
             if (!smartCalculatorButton)
                 return
-            page._covered = false
             smartCalculatorButton.forceActiveFocus(Qt.OtherFocusReason)
             dialog.destroy()
         })
