@@ -110,6 +110,9 @@ set(QADA_DEBIAN_QML_MODULES
 )
 list(JOIN QADA_DEBIAN_QML_MODULES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-material-design-icons-iconfont")
+# Arabic and Urdu (Naskh and Nastaliq faces) are drawn with the Noto fonts, and
+# Qt's own texts (its dialogs' buttons) come in the chosen language.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-noto-core, qt6-translations-l10n")
 # The emoji of a few labels come from the system's fonts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-color-emoji)
 

@@ -241,9 +241,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Total:</source>
         <translation>المجموع:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 صلاة</translation>
+        <translation>
+            <numerusform>%1 صلاة</numerusform>
+            <numerusform>صلاة واحدة</numerusform>
+            <numerusform>صلاتان</numerusform>
+            <numerusform>%1 صلوات</numerusform>
+            <numerusform>%1 صلاة</numerusform>
+            <numerusform>%1 صلاة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
@@ -253,9 +260,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Daily pace</source>
         <translation>المعدل اليومي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 صلاة/يوم</translation>
+        <translation>
+            <numerusform>%1 صلاة/يوم</numerusform>
+            <numerusform>صلاة واحدة/يوم</numerusform>
+            <numerusform>صلاتان/يوم</numerusform>
+            <numerusform>%1 صلوات/يوم</numerusform>
+            <numerusform>%1 صلاة/يوم</numerusform>
+            <numerusform>%1 صلاة/يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1/day</source>
@@ -287,6 +301,32 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>About Qada Counter</source>
         <translation>حول Qada Counter</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>الأرقام</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMath</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <comment>short weekday, short month, day</comment>
+        <translation>%1، %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month, year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <comment>weekday, month, day, year</comment>
+        <translation>%1، %3 %2 %4</translation>
     </message>
 </context>
 <context>
@@ -489,6 +529,13 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     </message>
 </context>
 <context>
+    <name>MonthlyAnalytics</name>
+    <message>
+        <source>None</source>
+        <translation>لا يوجد</translation>
+    </message>
+</context>
+<context>
     <name>MyAppState</name>
     <message>
         <source>%1 marked done ×%2</source>
@@ -541,9 +588,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
 </context>
 <context>
     <name>MyHomePage</name>
-    <message>
+    <message numerus="yes">
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation>تم تطبيق تقدير القضاء! المجموع: %1 صلاة</translation>
+        <translation>
+            <numerusform>تم تطبيق تقدير القضاء! المجموع: %1 صلاة</numerusform>
+            <numerusform>تم تطبيق تقدير القضاء! المجموع: صلاة واحدة</numerusform>
+            <numerusform>تم تطبيق تقدير القضاء! المجموع: صلاتان</numerusform>
+            <numerusform>تم تطبيق تقدير القضاء! المجموع: %1 صلوات</numerusform>
+            <numerusform>تم تطبيق تقدير القضاء! المجموع: %1 صلاة</numerusform>
+            <numerusform>تم تطبيق تقدير القضاء! المجموع: %1 صلاة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back up</source>
@@ -770,6 +824,54 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     </message>
 </context>
 <context>
+    <name>Prayer</name>
+    <message>
+        <source>F</source>
+        <comment>initial of Fajr</comment>
+        <translation>ف</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>initial of Dhuhr</comment>
+        <translation>ظ</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Asr</comment>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Maghrib</comment>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>initial of Isha</comment>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>Fajr</source>
+        <translation>الفجر</translation>
+    </message>
+    <message>
+        <source>Dhuhr</source>
+        <translation>الظهر</translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <translation>العصر</translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <translation>المغرب</translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <translation>العشاء</translation>
+    </message>
+</context>
+<context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
@@ -810,9 +912,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Total Prayers</source>
         <translation>إجمالي الصلوات</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 صلاة</translation>
+        <translation>
+            <numerusform>%1 صلاة</numerusform>
+            <numerusform>صلاة واحدة</numerusform>
+            <numerusform>صلاتان</numerusform>
+            <numerusform>%1 صلوات</numerusform>
+            <numerusform>%1 صلاة</numerusform>
+            <numerusform>%1 صلاة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Completion</source>
@@ -887,9 +996,23 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
 </context>
 <context>
     <name>PrayerCountRow</name>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 prayers</source>
-        <translation>%1: %2 صلاة</translation>
+        <translation>
+            <numerusform>%1: %2 صلاة</numerusform>
+            <numerusform>%1: صلاة واحدة</numerusform>
+            <numerusform>%1: صلاتان</numerusform>
+            <numerusform>%1: %2 صلوات</numerusform>
+            <numerusform>%1: %2 صلاة</numerusform>
+            <numerusform>%1: %2 صلاة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrayerStatRow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -941,9 +1064,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Completion Estimate</source>
         <translation>تقدير موعد الإنجاز</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Daily pace: %1 prayers</source>
-        <translation>المعدل اليومي: %1 صلاة</translation>
+        <translation>
+            <numerusform>المعدل اليومي: %1 صلاة</numerusform>
+            <numerusform>المعدل اليومي: صلاة واحدة</numerusform>
+            <numerusform>المعدل اليومي: صلاتان</numerusform>
+            <numerusform>المعدل اليومي: %1 صلوات</numerusform>
+            <numerusform>المعدل اليومي: %1 صلاة</numerusform>
+            <numerusform>المعدل اليومي: %1 صلاة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
@@ -1016,9 +1146,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Unit</source>
         <translation>الوحدة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>≈ %1 days total</source>
-        <translation>≈ %1 يوم إجمالًا</translation>
+        <translation>
+            <numerusform>≈ %1 يوم إجمالًا</numerusform>
+            <numerusform>≈ يوم واحد إجمالًا</numerusform>
+            <numerusform>≈ يومان إجمالًا</numerusform>
+            <numerusform>≈ %1 أيام إجمالًا</numerusform>
+            <numerusform>≈ %1 يومًا إجمالًا</numerusform>
+            <numerusform>≈ %1 يوم إجمالًا</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
@@ -1032,9 +1169,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>How many qada prayers daily?</source>
         <translation>كم صلاة قضاء يوميًا؟</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 صلاة/يوم</translation>
+        <translation>
+            <numerusform>%1 صلاة/يوم</numerusform>
+            <numerusform>صلاة واحدة/يوم</numerusform>
+            <numerusform>صلاتان/يوم</numerusform>
+            <numerusform>%1 صلوات/يوم</numerusform>
+            <numerusform>%1 صلاة/يوم</numerusform>
+            <numerusform>%1 صلاة/يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
@@ -1048,9 +1192,16 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Each prayer type: %1</source>
         <translation>لكل صلاة: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Estimated completion: %1 days</source>
-        <translation>الإنجاز المتوقع خلال: %1 يوم</translation>
+        <translation>
+            <numerusform>الإنجاز المتوقع خلال: %1 يوم</numerusform>
+            <numerusform>الإنجاز المتوقع خلال: يوم واحد</numerusform>
+            <numerusform>الإنجاز المتوقع خلال: يومان</numerusform>
+            <numerusform>الإنجاز المتوقع خلال: %1 أيام</numerusform>
+            <numerusform>الإنجاز المتوقع خلال: %1 يومًا</numerusform>
+            <numerusform>الإنجاز المتوقع خلال: %1 يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
@@ -1129,6 +1280,257 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Increase %1 count</source>
         <translation>زيادة عدد %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>The count of %1 in the file is not a whole number from 0 to %2.</source>
+        <translation>عدد صلوات %1 في الملف ليس عددًا صحيحًا من 0 إلى %2.</translation>
+    </message>
+    <message>
+        <source>The number of days in the file is not a whole number from 0 to %1.</source>
+        <translation>عدد الأيام في الملف ليس عددًا صحيحًا من 0 إلى %1.</translation>
+    </message>
+    <message>
+        <source>The history of %1 in the file cannot be read.</source>
+        <translation>تتعذّر قراءة سجل صلاة %1 في الملف.</translation>
+    </message>
+    <message>
+        <source>The daily history in the file cannot be read.</source>
+        <translation>تتعذّر قراءة السجل اليومي في الملف.</translation>
+    </message>
+    <message>
+        <source>no history</source>
+        <translation>لا يوجد سجل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days of history</source>
+        <translation>
+            <numerusform>سجل %Ln يوم</numerusform>
+            <numerusform>سجل يوم واحد</numerusform>
+            <numerusform>سجل يومين</numerusform>
+            <numerusform>سجل %Ln أيام</numerusform>
+            <numerusform>سجل %Ln يومًا</numerusform>
+            <numerusform>سجل %Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln months of history</source>
+        <translation>
+            <numerusform>سجل %Ln شهر</numerusform>
+            <numerusform>سجل شهر واحد</numerusform>
+            <numerusform>سجل شهرين</numerusform>
+            <numerusform>سجل %Ln أشهر</numerusform>
+            <numerusform>سجل %Ln شهرًا</numerusform>
+            <numerusform>سجل %Ln شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln years of history</source>
+        <translation>
+            <numerusform>سجل %Ln سنة</numerusform>
+            <numerusform>سجل سنة واحدة</numerusform>
+            <numerusform>سجل سنتين</numerusform>
+            <numerusform>سجل %Ln سنوات</numerusform>
+            <numerusform>سجل %Ln سنةً</numerusform>
+            <numerusform>سجل %Ln سنة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln prayers left</source>
+        <translation>
+            <numerusform>%Ln صلاة متبقية</numerusform>
+            <numerusform>صلاة واحدة متبقية</numerusform>
+            <numerusform>صلاتان متبقيتان</numerusform>
+            <numerusform>%Ln صلوات متبقية</numerusform>
+            <numerusform>%Ln صلاة متبقية</numerusform>
+            <numerusform>%Ln صلاة متبقية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace %1 and %2 with %3 and %4?</source>
+        <translation>هل تريد استبدال ما لديك الآن (%1 و%2) بما في النسخة الاحتياطية (%3 و%4)؟</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep the data file in.</source>
+        <translation>لا يوجد مجلد لحفظ ملف البيانات فيه.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>the data folder does not allow writing.</source>
+        <translation>مجلد البيانات لا يسمح بالكتابة.</translation>
+    </message>
+    <message>
+        <source>a folder is in the place of the data file.</source>
+        <translation>يوجد مجلد في مكان ملف البيانات.</translation>
+    </message>
+    <message>
+        <source>the data file does not allow changes.</source>
+        <translation>ملف البيانات لا يسمح بالتعديل.</translation>
+    </message>
+    <message>
+        <source>the data file %1 does not allow changes.</source>
+        <translation>ملف البيانات %1 لا يسمح بالتعديل.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written.</source>
+        <translation>تعذّرت الكتابة في ملف البيانات.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written (%1).</source>
+        <translation>تعذّرت الكتابة في ملف البيانات (%1).</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is nested too deeply), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك (بنيته متداخلة بعمق زائد)، لذا لا يُحفظ أي شيء تغيّره. وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (a folder is in its place), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك (يوجد مجلد في مكانه)، لذا لا يُحفظ أي شيء تغيّره. وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (reading it is not allowed), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك (قراءته غير مسموح بها)، لذا لا يُحفظ أي شيء تغيّره. وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is too large), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك (حجمه كبير جدًا)، لذا لا يُحفظ أي شيء تغيّره. وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is a link to a file that does not exist), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك (هو رابط إلى ملف غير موجود)، لذا لا يُحفظ أي شيء تغيّره. وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read, so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك، لذا لا يُحفظ أي شيء تغيّره. وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 are not saved: %2</source>
+        <translation>لم تُحفظ التغييرات منذ %1: %2</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %1</source>
+        <translation>لم تُحفظ التغييرات: %1</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved yet: the disk has not finished writing them.</source>
+        <translation>لم تُحفظ تغييراتك منذ %1 بعد: لم ينتهِ القرص من كتابتها.</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved yet: the disk has not finished writing them.</source>
+        <translation>لم تُحفظ أحدث تغييراتك بعد: لم ينتهِ القرص من كتابتها.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved: %2</source>
+        <translation>لم تُحفظ تغييراتك منذ %1: %2</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved: %1</source>
+        <translation>لم تُحفظ أحدث تغييراتك: %1</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is full.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية: ذلك القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is full.</source>
+        <translation>تعذّر حفظ النسخة: ذلك القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is read-only.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية: ذلك القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is read-only.</source>
+        <translation>تعذّر حفظ النسخة: ذلك القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that folder does not allow writing.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية: ذلك المجلد لا يسمح بالكتابة.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that folder does not allow writing.</source>
+        <translation>تعذّر حفظ النسخة: ذلك المجلد لا يسمح بالكتابة.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: a folder has that name.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية: يوجد مجلد بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: a folder has that name.</source>
+        <translation>تعذّر حفظ النسخة: يوجد مجلد بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>تعذّر حفظ النسخة.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved (%1).</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية (%1).</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved (%1).</source>
+        <translation>تعذّر حفظ النسخة (%1).</translation>
+    </message>
+    <message>
+        <source>Your last changes before Qada Counter closed could not be saved.</source>
+        <translation>تعذّر حفظ آخر تغييراتك قبل إغلاق Qada Counter.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 on %2 could not be saved before Qada Counter closed.</source>
+        <translation>تعذّر حفظ تغييراتك منذ %1 بتاريخ %2 قبل إغلاق Qada Counter.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>تعذّر العثور على الملف.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Qada Counter backup.</source>
+        <translation>الملف أكبر من أن يكون نسخة احتياطية من Qada Counter.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a backup file.</source>
+        <translation>هذا مجلد، وليس ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>ليس لديك إذن بقراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>The file is nested too deeply to be a Qada Counter backup.</source>
+        <translation>بنية الملف متداخلة بعمق زائد، فلا يمكن أن يكون نسخة احتياطية من Qada Counter.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it is not JSON.</source>
+        <translation>الملف ليس نسخة احتياطية من Qada Counter: فهو ليس بصيغة JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it does not hold a set of named values.</source>
+        <translation>الملف ليس نسخة احتياطية من Qada Counter: فهو لا يحتوي على مجموعة من القيم المسمّاة.</translation>
+    </message>
+    <message>
+        <source>The file holds no Qada Counter data.</source>
+        <translation>لا يحتوي الملف على أي بيانات من Qada Counter.</translation>
     </message>
 </context>
 <context>

@@ -241,9 +241,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>Total:</source>
         <translation>Total&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 prières</translation>
+        <translation>
+            <numerusform>%1 prière</numerusform>
+            <numerusform>%1 prières</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
@@ -253,9 +256,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>Daily pace</source>
         <translation>Rythme quotidien</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 prières/jour</translation>
+        <translation>
+            <numerusform>%1 prière/jour</numerusform>
+            <numerusform>%1 prières/jour</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1/day</source>
@@ -287,6 +293,32 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>About Qada Counter</source>
         <translation>À propos de Qada Counter</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMath</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <comment>short weekday, short month, day</comment>
+        <translation>%1 %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month, year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <comment>weekday, month, day, year</comment>
+        <translation>%1 %3 %2 %4</translation>
     </message>
 </context>
 <context>
@@ -371,11 +403,11 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     </message>
     <message>
         <source>Qada Counter has your data open in another window that does not answer, so nothing you change here is saved. Close the other window, then press Try again.</source>
-        <translation>Qada Counter a vos données ouvertes dans une autre fenêtre qui ne répond pas : rien de ce que vous modifiez ici n’est enregistré. Fermez l’autre fenêtre, puis appuyez sur Réessayer.</translation>
+        <translation>Qada Counter a vos données ouvertes dans une autre fenêtre qui ne répond pas&#xa0;: rien de ce que vous modifiez ici n’est enregistré. Fermez l’autre fenêtre, puis appuyez sur Réessayer.</translation>
     </message>
     <message>
         <source>Your data folder could not be locked against a second Qada Counter window, so your data is shown but nothing you change is saved.</source>
-        <translation>Votre dossier de données n’a pas pu être verrouillé contre une seconde fenêtre de Qada Counter : vos données sont affichées, mais rien de ce que vous modifiez n’est enregistré.</translation>
+        <translation>Votre dossier de données n’a pas pu être verrouillé contre une seconde fenêtre de Qada Counter&#xa0;: vos données sont affichées, mais rien de ce que vous modifiez n’est enregistré.</translation>
     </message>
     <message>
         <source>Please enter where to save the copy.</source>
@@ -489,6 +521,13 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     </message>
 </context>
 <context>
+    <name>MonthlyAnalytics</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
     <name>MyAppState</name>
     <message>
         <source>%1 marked done ×%2</source>
@@ -536,14 +575,17 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     </message>
     <message>
         <source>The history could not be exported: %1</source>
-        <translation>L’historique n’a pas pu être exporté : %1</translation>
+        <translation>L’historique n’a pas pu être exporté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>MyHomePage</name>
-    <message>
+    <message numerus="yes">
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation>Estimation appliquée&#x202f;! Total&#xa0;: %1 prières</translation>
+        <translation>
+            <numerusform>Estimation appliquée&#x202f;! Total&#xa0;: %1 prière</numerusform>
+            <numerusform>Estimation appliquée&#x202f;! Total&#xa0;: %1 prières</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back up</source>
@@ -770,6 +812,54 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     </message>
 </context>
 <context>
+    <name>Prayer</name>
+    <message>
+        <source>F</source>
+        <comment>initial of Fajr</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>initial of Dhuhr</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Asr</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Maghrib</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>initial of Isha</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Fajr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message>
+        <source>Dhuhr</source>
+        <translation>Dhuhr</translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <translation>Isha</translation>
+    </message>
+</context>
+<context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
@@ -810,9 +900,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>Total Prayers</source>
         <translation>Total des prières</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 prières</translation>
+        <translation>
+            <numerusform>%1 prière</numerusform>
+            <numerusform>%1 prières</numerusform>
+        </translation>
     </message>
     <message>
         <source>Completion</source>
@@ -887,9 +980,19 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
 </context>
 <context>
     <name>PrayerCountRow</name>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 prayers</source>
-        <translation>%1&#xa0;: %2 prières</translation>
+        <translation>
+            <numerusform>%1&#xa0;: %2 prière</numerusform>
+            <numerusform>%1&#xa0;: %2 prières</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrayerStatRow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -941,9 +1044,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>Completion Estimate</source>
         <translation>Estimation de fin</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Daily pace: %1 prayers</source>
-        <translation>Rythme quotidien&#xa0;: %1 prières</translation>
+        <translation>
+            <numerusform>Rythme quotidien&#xa0;: %1 prière</numerusform>
+            <numerusform>Rythme quotidien&#xa0;: %1 prières</numerusform>
+        </translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
@@ -1016,9 +1122,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>≈ %1 days total</source>
-        <translation>≈ %1 jours au total</translation>
+        <translation>
+            <numerusform>≈ %1 jour au total</numerusform>
+            <numerusform>≈ %1 jours au total</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
@@ -1032,9 +1141,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>How many qada prayers daily?</source>
         <translation>Combien de prières à rattraper par jour&#x202f;?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 prières/jour</translation>
+        <translation>
+            <numerusform>%1 prière/jour</numerusform>
+            <numerusform>%1 prières/jour</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
@@ -1048,9 +1160,12 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>Each prayer type: %1</source>
         <translation>Par prière&#xa0;: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Estimated completion: %1 days</source>
-        <translation>Fin estimée&#xa0;: %1 jours</translation>
+        <translation>
+            <numerusform>Fin estimée&#xa0;: %1 jour</numerusform>
+            <numerusform>Fin estimée&#xa0;: %1 jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
@@ -1129,6 +1244,241 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>Increase %1 count</source>
         <translation>Augmenter le compteur %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>The count of %1 in the file is not a whole number from 0 to %2.</source>
+        <translation>Le compteur %1 du fichier n’est pas un nombre entier compris entre 0 et %2.</translation>
+    </message>
+    <message>
+        <source>The number of days in the file is not a whole number from 0 to %1.</source>
+        <translation>Le nombre de jours du fichier n’est pas un nombre entier compris entre 0 et %1.</translation>
+    </message>
+    <message>
+        <source>The history of %1 in the file cannot be read.</source>
+        <translation>L’historique de la prière %1 dans le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The daily history in the file cannot be read.</source>
+        <translation>L’historique quotidien dans le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>no history</source>
+        <translation>un historique vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days of history</source>
+        <translation>
+            <numerusform>%Ln jour d’historique</numerusform>
+            <numerusform>%Ln jours d’historique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln months of history</source>
+        <translation>
+            <numerusform>%Ln mois d’historique</numerusform>
+            <numerusform>%Ln mois d’historique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln years of history</source>
+        <translation>
+            <numerusform>%Ln an d’historique</numerusform>
+            <numerusform>%Ln ans d’historique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln prayers left</source>
+        <translation>
+            <numerusform>%Ln prière restante</numerusform>
+            <numerusform>%Ln prières restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace %1 and %2 with %3 and %4?</source>
+        <translation>Remplacer %1 et %2 par %3 et %4&#x202f;?</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep the data file in.</source>
+        <translation>il n’y a aucun dossier où conserver le fichier de données.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>le disque est plein.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>the data folder does not allow writing.</source>
+        <translation>le dossier de données n’autorise pas l’écriture.</translation>
+    </message>
+    <message>
+        <source>a folder is in the place of the data file.</source>
+        <translation>un dossier se trouve à la place du fichier de données.</translation>
+    </message>
+    <message>
+        <source>the data file does not allow changes.</source>
+        <translation>le fichier de données n’autorise pas les modifications.</translation>
+    </message>
+    <message>
+        <source>the data file %1 does not allow changes.</source>
+        <translation>le fichier de données %1 n’autorise pas les modifications.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written.</source>
+        <translation>le fichier de données n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written (%1).</source>
+        <translation>le fichier de données n’a pas pu être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is nested too deeply), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu (son contenu est imbriqué trop profondément)&#xa0;: rien de ce que vous modifiez n’est enregistré. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (a folder is in its place), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu (un dossier se trouve à sa place)&#xa0;: rien de ce que vous modifiez n’est enregistré. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (reading it is not allowed), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu (sa lecture n’est pas autorisée)&#xa0;: rien de ce que vous modifiez n’est enregistré. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is too large), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu (il est trop volumineux)&#xa0;: rien de ce que vous modifiez n’est enregistré. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is a link to a file that does not exist), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu (c’est un lien vers un fichier qui n’existe pas)&#xa0;: rien de ce que vous modifiez n’est enregistré. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read, so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu&#xa0;: rien de ce que vous modifiez n’est enregistré. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 are not saved: %2</source>
+        <translation>Les modifications faites depuis %1 ne sont pas enregistrées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %1</source>
+        <translation>Les modifications ne sont pas enregistrées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved yet: the disk has not finished writing them.</source>
+        <translation>Vos modifications faites depuis %1 ne sont pas encore enregistrées&#xa0;: le disque n’a pas fini de les écrire.</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved yet: the disk has not finished writing them.</source>
+        <translation>Vos dernières modifications ne sont pas encore enregistrées&#xa0;: le disque n’a pas fini de les écrire.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved: %2</source>
+        <translation>Vos modifications faites depuis %1 ne sont pas enregistrées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved: %1</source>
+        <translation>Vos dernières modifications ne sont pas enregistrées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is full.</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée&#xa0;: ce disque est plein.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is full.</source>
+        <translation>La copie n’a pas pu être enregistrée&#xa0;: ce disque est plein.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is read-only.</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée&#xa0;: ce disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is read-only.</source>
+        <translation>La copie n’a pas pu être enregistrée&#xa0;: ce disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that folder does not allow writing.</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée&#xa0;: ce dossier n’autorise pas l’écriture.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that folder does not allow writing.</source>
+        <translation>La copie n’a pas pu être enregistrée&#xa0;: ce dossier n’autorise pas l’écriture.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: a folder has that name.</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée&#xa0;: un dossier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: a folder has that name.</source>
+        <translation>La copie n’a pas pu être enregistrée&#xa0;: un dossier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved.</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>La copie n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved (%1).</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée (%1).</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved (%1).</source>
+        <translation>La copie n’a pas pu être enregistrée (%1).</translation>
+    </message>
+    <message>
+        <source>Your last changes before Qada Counter closed could not be saved.</source>
+        <translation>Vos dernières modifications avant la fermeture de Qada Counter n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 on %2 could not be saved before Qada Counter closed.</source>
+        <translation>Vos modifications faites depuis le %2 à %1 n’ont pas pu être enregistrées avant la fermeture de Qada Counter.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Qada Counter backup.</source>
+        <translation>Le fichier est trop volumineux pour être une sauvegarde de Qada Counter.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a backup file.</source>
+        <translation>Ceci est un dossier, pas un fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>Vous n’avez pas l’autorisation de lire ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is nested too deeply to be a Qada Counter backup.</source>
+        <translation>Le contenu du fichier est imbriqué trop profondément pour être une sauvegarde de Qada Counter.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it is not JSON.</source>
+        <translation>Le fichier n’est pas une sauvegarde de Qada Counter&#xa0;: ce n’est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it does not hold a set of named values.</source>
+        <translation>Le fichier n’est pas une sauvegarde de Qada Counter&#xa0;: il ne contient pas un ensemble de valeurs nommées.</translation>
+    </message>
+    <message>
+        <source>The file holds no Qada Counter data.</source>
+        <translation>Le fichier ne contient aucune donnée de Qada Counter.</translation>
     </message>
 </context>
 <context>

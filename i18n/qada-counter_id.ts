@@ -241,9 +241,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>Total:</source>
         <translation>Total:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 salat</translation>
+        <translation>
+            <numerusform>%1 salat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
@@ -253,9 +255,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>Daily pace</source>
         <translation>Target harian</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 salat/hari</translation>
+        <translation>
+            <numerusform>%1 salat/hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1/day</source>
@@ -287,6 +291,32 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>About Qada Counter</source>
         <translation>Tentang Qada Counter</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Angka</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMath</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <comment>short weekday, short month, day</comment>
+        <translation>%1, %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month, year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <comment>weekday, month, day, year</comment>
+        <translation>%1, %3 %2 %4</translation>
     </message>
 </context>
 <context>
@@ -489,6 +519,13 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     </message>
 </context>
 <context>
+    <name>MonthlyAnalytics</name>
+    <message>
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+</context>
+<context>
     <name>MyAppState</name>
     <message>
         <source>%1 marked done ×%2</source>
@@ -541,9 +578,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
 </context>
 <context>
     <name>MyHomePage</name>
-    <message>
+    <message numerus="yes">
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation>Perkiraan qada diterapkan! Total: %1 salat</translation>
+        <translation>
+            <numerusform>Perkiraan qada diterapkan! Total: %1 salat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back up</source>
@@ -770,6 +809,54 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     </message>
 </context>
 <context>
+    <name>Prayer</name>
+    <message>
+        <source>F</source>
+        <comment>initial of Fajr</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>initial of Dhuhr</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Asr</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Maghrib</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>initial of Isha</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Fajr</source>
+        <translation>Subuh</translation>
+    </message>
+    <message>
+        <source>Dhuhr</source>
+        <translation>Zuhur</translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <translation>Asar</translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <translation>Magrib</translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <translation>Isya</translation>
+    </message>
+</context>
+<context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
@@ -810,9 +897,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>Total Prayers</source>
         <translation>Total salat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 salat</translation>
+        <translation>
+            <numerusform>%1 salat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Completion</source>
@@ -887,9 +976,18 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
 </context>
 <context>
     <name>PrayerCountRow</name>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 prayers</source>
-        <translation>%1: %2 salat</translation>
+        <translation>
+            <numerusform>%1: %2 salat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrayerStatRow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -941,9 +1039,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>Completion Estimate</source>
         <translation>Perkiraan selesai</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Daily pace: %1 prayers</source>
-        <translation>Target harian: %1 salat</translation>
+        <translation>
+            <numerusform>Target harian: %1 salat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
@@ -1016,9 +1116,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>≈ %1 days total</source>
-        <translation>≈ total %1 hari</translation>
+        <translation>
+            <numerusform>≈ total %1 hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
@@ -1032,9 +1134,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>How many qada prayers daily?</source>
         <translation>Berapa salat qada per hari?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 salat/hari</translation>
+        <translation>
+            <numerusform>%1 salat/hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
@@ -1048,9 +1152,11 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>Each prayer type: %1</source>
         <translation>Setiap waktu salat: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Estimated completion: %1 days</source>
-        <translation>Perkiraan selesai: %1 hari</translation>
+        <translation>
+            <numerusform>Perkiraan selesai: %1 hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
@@ -1129,6 +1235,237 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>Increase %1 count</source>
         <translation>Tambah jumlah %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>The count of %1 in the file is not a whole number from 0 to %2.</source>
+        <translation>Jumlah %1 dalam berkas bukan bilangan bulat dari 0 sampai %2.</translation>
+    </message>
+    <message>
+        <source>The number of days in the file is not a whole number from 0 to %1.</source>
+        <translation>Jumlah hari dalam berkas bukan bilangan bulat dari 0 sampai %1.</translation>
+    </message>
+    <message>
+        <source>The history of %1 in the file cannot be read.</source>
+        <translation>Riwayat %1 dalam berkas tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The daily history in the file cannot be read.</source>
+        <translation>Riwayat harian dalam berkas tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>no history</source>
+        <translation>riwayat kosong</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days of history</source>
+        <translation>
+            <numerusform>riwayat %Ln hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln months of history</source>
+        <translation>
+            <numerusform>riwayat %Ln bulan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln years of history</source>
+        <translation>
+            <numerusform>riwayat %Ln tahun</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln prayers left</source>
+        <translation>
+            <numerusform>%Ln salat tersisa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace %1 and %2 with %3 and %4?</source>
+        <translation>Ganti %1 dan %2 dengan %3 dan %4?</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep the data file in.</source>
+        <translation>tidak ada folder untuk menyimpan berkas data.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>disk penuh.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>disk hanya dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>the data folder does not allow writing.</source>
+        <translation>folder data tidak mengizinkan penulisan.</translation>
+    </message>
+    <message>
+        <source>a folder is in the place of the data file.</source>
+        <translation>ada folder di tempat berkas data.</translation>
+    </message>
+    <message>
+        <source>the data file does not allow changes.</source>
+        <translation>berkas data tidak mengizinkan perubahan.</translation>
+    </message>
+    <message>
+        <source>the data file %1 does not allow changes.</source>
+        <translation>berkas data %1 tidak mengizinkan perubahan.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written.</source>
+        <translation>berkas data tidak dapat ditulis.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written (%1).</source>
+        <translation>berkas data tidak dapat ditulis (%1).</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is nested too deeply), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca (isinya bersarang terlalu dalam), jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (a folder is in its place), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca (ada folder di tempatnya), jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (reading it is not allowed), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca (tidak ada izin untuk membacanya), jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is too large), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca (ukurannya terlalu besar), jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is a link to a file that does not exist), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca (berkas itu adalah tautan ke berkas yang tidak ada), jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read, so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca, jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 are not saved: %2</source>
+        <translation>Perubahan sejak pukul %1 tidak tersimpan: %2</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %1</source>
+        <translation>Perubahan tidak tersimpan: %1</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved yet: the disk has not finished writing them.</source>
+        <translation>Perubahan Anda sejak pukul %1 belum tersimpan: disk belum selesai menulisnya.</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved yet: the disk has not finished writing them.</source>
+        <translation>Perubahan terbaru Anda belum tersimpan: disk belum selesai menulisnya.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved: %2</source>
+        <translation>Perubahan Anda sejak pukul %1 tidak tersimpan: %2</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved: %1</source>
+        <translation>Perubahan terbaru Anda tidak tersimpan: %1</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is full.</source>
+        <translation>Cadangan tidak dapat disimpan: disk tersebut penuh.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is full.</source>
+        <translation>Salinan tidak dapat disimpan: disk tersebut penuh.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is read-only.</source>
+        <translation>Cadangan tidak dapat disimpan: disk tersebut hanya dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is read-only.</source>
+        <translation>Salinan tidak dapat disimpan: disk tersebut hanya dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that folder does not allow writing.</source>
+        <translation>Cadangan tidak dapat disimpan: folder tersebut tidak mengizinkan penulisan.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that folder does not allow writing.</source>
+        <translation>Salinan tidak dapat disimpan: folder tersebut tidak mengizinkan penulisan.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: a folder has that name.</source>
+        <translation>Cadangan tidak dapat disimpan: sudah ada folder dengan nama itu.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: a folder has that name.</source>
+        <translation>Salinan tidak dapat disimpan: sudah ada folder dengan nama itu.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved.</source>
+        <translation>Cadangan tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>Salinan tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved (%1).</source>
+        <translation>Cadangan tidak dapat disimpan (%1).</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved (%1).</source>
+        <translation>Salinan tidak dapat disimpan (%1).</translation>
+    </message>
+    <message>
+        <source>Your last changes before Qada Counter closed could not be saved.</source>
+        <translation>Perubahan terakhir Anda sebelum Qada Counter ditutup tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 on %2 could not be saved before Qada Counter closed.</source>
+        <translation>Perubahan Anda sejak tanggal %2 pukul %1 tidak dapat disimpan sebelum Qada Counter ditutup.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Berkas tidak ditemukan.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Qada Counter backup.</source>
+        <translation>Berkas terlalu besar untuk menjadi cadangan Qada Counter.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a backup file.</source>
+        <translation>Ini adalah folder, bukan berkas cadangan.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>Anda tidak memiliki izin untuk membaca berkas ini.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Berkas tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Berkas kosong.</translation>
+    </message>
+    <message>
+        <source>The file is nested too deeply to be a Qada Counter backup.</source>
+        <translation>Isi berkas bersarang terlalu dalam untuk menjadi cadangan Qada Counter.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it is not JSON.</source>
+        <translation>Berkas ini bukan cadangan Qada Counter: isinya bukan JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it does not hold a set of named values.</source>
+        <translation>Berkas ini bukan cadangan Qada Counter: isinya bukan sekumpulan nilai bernama.</translation>
+    </message>
+    <message>
+        <source>The file holds no Qada Counter data.</source>
+        <translation>Berkas ini tidak berisi data Qada Counter.</translation>
     </message>
 </context>
 <context>

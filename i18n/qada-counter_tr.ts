@@ -241,9 +241,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>Total:</source>
         <translation>Toplam:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 namaz</translation>
+        <translation>
+            <numerusform>%1 namaz</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
@@ -253,9 +255,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>Daily pace</source>
         <translation>Günlük tempo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>Günde %1 namaz</translation>
+        <translation>
+            <numerusform>Günde %1 namaz</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1/day</source>
@@ -287,6 +291,32 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>About Qada Counter</source>
         <translation>Qada Counter Hakkında</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Rakamlar</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMath</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <comment>short weekday, short month, day</comment>
+        <translation>%3 %2 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month, year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <comment>weekday, month, day, year</comment>
+        <translation>%3 %2 %4 %1</translation>
     </message>
 </context>
 <context>
@@ -489,6 +519,13 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     </message>
 </context>
 <context>
+    <name>MonthlyAnalytics</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
     <name>MyAppState</name>
     <message>
         <source>%1 marked done ×%2</source>
@@ -541,9 +578,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
 </context>
 <context>
     <name>MyHomePage</name>
-    <message>
+    <message numerus="yes">
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation>Kaza tahmini uygulandı! Toplam: %1 namaz</translation>
+        <translation>
+            <numerusform>Kaza tahmini uygulandı! Toplam: %1 namaz</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back up</source>
@@ -770,6 +809,54 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     </message>
 </context>
 <context>
+    <name>Prayer</name>
+    <message>
+        <source>F</source>
+        <comment>initial of Fajr</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>initial of Dhuhr</comment>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Asr</comment>
+        <translation>İ</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Maghrib</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>initial of Isha</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Fajr</source>
+        <translation>Sabah</translation>
+    </message>
+    <message>
+        <source>Dhuhr</source>
+        <translation>Öğle</translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <translation>İkindi</translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <translation>Akşam</translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <translation>Yatsı</translation>
+    </message>
+</context>
+<context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
@@ -810,9 +897,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>Total Prayers</source>
         <translation>Toplam namaz</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 namaz</translation>
+        <translation>
+            <numerusform>%1 namaz</numerusform>
+        </translation>
     </message>
     <message>
         <source>Completion</source>
@@ -887,9 +976,18 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
 </context>
 <context>
     <name>PrayerCountRow</name>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 prayers</source>
-        <translation>%1: %2 namaz</translation>
+        <translation>
+            <numerusform>%1: %2 namaz</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrayerStatRow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -941,9 +1039,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>Completion Estimate</source>
         <translation>Bitiş tahmini</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Daily pace: %1 prayers</source>
-        <translation>Günlük tempo: %1 namaz</translation>
+        <translation>
+            <numerusform>Günlük tempo: %1 namaz</numerusform>
+        </translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
@@ -1016,9 +1116,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>Unit</source>
         <translation>Birim</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>≈ %1 days total</source>
-        <translation>≈ toplam %1 gün</translation>
+        <translation>
+            <numerusform>≈ toplam %1 gün</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
@@ -1032,9 +1134,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>How many qada prayers daily?</source>
         <translation>Günde kaç kaza namazı?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>Günde %1 namaz</translation>
+        <translation>
+            <numerusform>Günde %1 namaz</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
@@ -1048,9 +1152,11 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>Each prayer type: %1</source>
         <translation>Her vakit: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Estimated completion: %1 days</source>
-        <translation>Tahmini bitiş: %1 gün</translation>
+        <translation>
+            <numerusform>Tahmini bitiş: %1 gün</numerusform>
+        </translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
@@ -1129,6 +1235,237 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>Increase %1 count</source>
         <translation>%1 sayısını artır</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>The count of %1 in the file is not a whole number from 0 to %2.</source>
+        <translation>Dosyadaki %1 sayısı 0 ile %2 arasında bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>The number of days in the file is not a whole number from 0 to %1.</source>
+        <translation>Dosyadaki gün sayısı 0 ile %1 arasında bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>The history of %1 in the file cannot be read.</source>
+        <translation>Dosyadaki %1 geçmişi okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The daily history in the file cannot be read.</source>
+        <translation>Dosyadaki günlük geçmiş okunamıyor.</translation>
+    </message>
+    <message>
+        <source>no history</source>
+        <translation>boş geçmiş</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days of history</source>
+        <translation>
+            <numerusform>%Ln günlük geçmiş</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln months of history</source>
+        <translation>
+            <numerusform>%Ln aylık geçmiş</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln years of history</source>
+        <translation>
+            <numerusform>%Ln yıllık geçmiş</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln prayers left</source>
+        <translation>
+            <numerusform>kalan %Ln namaz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace %1 and %2 with %3 and %4?</source>
+        <translation>Şu anki %1 ve %2, yedekteki %3 ve %4 ile değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep the data file in.</source>
+        <translation>veri dosyasının tutulacağı bir klasör yok.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>disk dolu.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>disk salt okunur.</translation>
+    </message>
+    <message>
+        <source>the data folder does not allow writing.</source>
+        <translation>veri klasörü yazmaya izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>a folder is in the place of the data file.</source>
+        <translation>veri dosyasının yerinde bir klasör var.</translation>
+    </message>
+    <message>
+        <source>the data file does not allow changes.</source>
+        <translation>veri dosyası değişikliğe izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>the data file %1 does not allow changes.</source>
+        <translation>%1 adlı veri dosyası değişikliğe izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written.</source>
+        <translation>veri dosyasına yazılamadı.</translation>
+    </message>
+    <message>
+        <source>the data file could not be written (%1).</source>
+        <translation>veri dosyasına yazılamadı (%1).</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is nested too deeply), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı (iç içe yapısı çok derin); yaptığınız hiçbir değişiklik kaydedilmiyor. Dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (a folder is in its place), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı (yerinde bir klasör var); yaptığınız hiçbir değişiklik kaydedilmiyor. Dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (reading it is not allowed), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı (okunmasına izin verilmiyor); yaptığınız hiçbir değişiklik kaydedilmiyor. Dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is too large), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı (çok büyük); yaptığınız hiçbir değişiklik kaydedilmiyor. Dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is a link to a file that does not exist), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı (var olmayan bir dosyaya giden bir bağlantı); yaptığınız hiçbir değişiklik kaydedilmiyor. Dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read, so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı; yaptığınız hiçbir değişiklik kaydedilmiyor. Dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 are not saved: %2</source>
+        <translation>Saat %1 sonrasında yapılan değişiklikler kaydedilmedi: %2</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %1</source>
+        <translation>Değişiklikler kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved yet: the disk has not finished writing them.</source>
+        <translation>Saat %1 sonrasında yaptığınız değişiklikler henüz kaydedilmedi: disk onları yazmayı bitirmedi.</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved yet: the disk has not finished writing them.</source>
+        <translation>Son değişiklikleriniz henüz kaydedilmedi: disk onları yazmayı bitirmedi.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved: %2</source>
+        <translation>Saat %1 sonrasında yaptığınız değişiklikler kaydedilmedi: %2</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved: %1</source>
+        <translation>Son değişiklikleriniz kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is full.</source>
+        <translation>Yedek kaydedilemedi: o disk dolu.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is full.</source>
+        <translation>Kopya kaydedilemedi: o disk dolu.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is read-only.</source>
+        <translation>Yedek kaydedilemedi: o disk salt okunur.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is read-only.</source>
+        <translation>Kopya kaydedilemedi: o disk salt okunur.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that folder does not allow writing.</source>
+        <translation>Yedek kaydedilemedi: o klasör yazmaya izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that folder does not allow writing.</source>
+        <translation>Kopya kaydedilemedi: o klasör yazmaya izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: a folder has that name.</source>
+        <translation>Yedek kaydedilemedi: bu adda bir klasör var.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: a folder has that name.</source>
+        <translation>Kopya kaydedilemedi: bu adda bir klasör var.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved.</source>
+        <translation>Yedek kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>Kopya kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved (%1).</source>
+        <translation>Yedek kaydedilemedi (%1).</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved (%1).</source>
+        <translation>Kopya kaydedilemedi (%1).</translation>
+    </message>
+    <message>
+        <source>Your last changes before Qada Counter closed could not be saved.</source>
+        <translation>Qada Counter kapanmadan önceki son değişiklikleriniz kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 on %2 could not be saved before Qada Counter closed.</source>
+        <translation>%2 tarihinde saat %1 sonrasında yaptığınız değişiklikler Qada Counter kapanmadan önce kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Dosya bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Qada Counter backup.</source>
+        <translation>Dosya, bir Qada Counter yedeği olamayacak kadar büyük.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a backup file.</source>
+        <translation>Bu bir klasör, yedek dosyası değil.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>Dosyayı okuma izniniz yok.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Dosya okunamadı.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>The file is nested too deeply to be a Qada Counter backup.</source>
+        <translation>Dosyanın iç içe yapısı, bir Qada Counter yedeği olamayacak kadar derin.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it is not JSON.</source>
+        <translation>Dosya bir Qada Counter yedeği değil: JSON biçiminde değil.</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it does not hold a set of named values.</source>
+        <translation>Dosya bir Qada Counter yedeği değil: adlandırılmış değerlerden oluşan bir küme içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file holds no Qada Counter data.</source>
+        <translation>Dosyada Qada Counter verisi yok.</translation>
     </message>
 </context>
 <context>

@@ -241,9 +241,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Total:</source>
         <translation>کل:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 نمازیں</translation>
+        <translation>
+            <numerusform>%1 نماز</numerusform>
+            <numerusform>%1 نمازیں</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional):</source>
@@ -253,9 +256,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Daily pace</source>
         <translation>روزانہ رفتار</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 نمازیں/دن</translation>
+        <translation>
+            <numerusform>%1 نماز/دن</numerusform>
+            <numerusform>%1 نمازیں/دن</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1/day</source>
@@ -287,6 +293,32 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>About Qada Counter</source>
         <translation>Qada Counter کے بارے میں</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>ہندسے</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMath</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <comment>short weekday, short month, day</comment>
+        <translation>%1، %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month, year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <comment>weekday, month, day, year</comment>
+        <translation>%1، %3 %2 %4</translation>
     </message>
 </context>
 <context>
@@ -489,6 +521,13 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     </message>
 </context>
 <context>
+    <name>MonthlyAnalytics</name>
+    <message>
+        <source>None</source>
+        <translation>کوئی نہیں</translation>
+    </message>
+</context>
+<context>
     <name>MyAppState</name>
     <message>
         <source>%1 marked done ×%2</source>
@@ -541,9 +580,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
 </context>
 <context>
     <name>MyHomePage</name>
-    <message>
+    <message numerus="yes">
         <source>Qada estimate applied! Total: %1 prayers</source>
-        <translation>قضا کا تخمینہ لاگو ہو گیا! کل: %1 نمازیں</translation>
+        <translation>
+            <numerusform>قضا کا تخمینہ لاگو ہو گیا! کل: %1 نماز</numerusform>
+            <numerusform>قضا کا تخمینہ لاگو ہو گیا! کل: %1 نمازیں</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back up</source>
@@ -770,6 +812,54 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     </message>
 </context>
 <context>
+    <name>Prayer</name>
+    <message>
+        <source>F</source>
+        <comment>initial of Fajr</comment>
+        <translation>ف</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>initial of Dhuhr</comment>
+        <translation>ظ</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>initial of Asr</comment>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of Maghrib</comment>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>initial of Isha</comment>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>Fajr</source>
+        <translation>فجر</translation>
+    </message>
+    <message>
+        <source>Dhuhr</source>
+        <translation>ظہر</translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <translation>عصر</translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <translation>مغرب</translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <translation>عشاء</translation>
+    </message>
+</context>
+<context>
     <name>PrayerAnalyticsDialog</name>
     <message>
         <source>Prayer Analytics</source>
@@ -810,9 +900,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Total Prayers</source>
         <translation>کل نمازیں</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers</source>
-        <translation>%1 نمازیں</translation>
+        <translation>
+            <numerusform>%1 نماز</numerusform>
+            <numerusform>%1 نمازیں</numerusform>
+        </translation>
     </message>
     <message>
         <source>Completion</source>
@@ -887,9 +980,19 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
 </context>
 <context>
     <name>PrayerCountRow</name>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 prayers</source>
-        <translation>%1: %2 نمازیں</translation>
+        <translation>
+            <numerusform>%1: %2 نماز</numerusform>
+            <numerusform>%1: %2 نمازیں</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrayerStatRow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -941,9 +1044,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Completion Estimate</source>
         <translation>تکمیل کا تخمینہ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Daily pace: %1 prayers</source>
-        <translation>روزانہ رفتار: %1 نمازیں</translation>
+        <translation>
+            <numerusform>روزانہ رفتار: %1 نماز</numerusform>
+            <numerusform>روزانہ رفتار: %1 نمازیں</numerusform>
+        </translation>
     </message>
     <message>
         <source>Estimated days: %1</source>
@@ -1016,9 +1122,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Unit</source>
         <translation>اکائی</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>≈ %1 days total</source>
-        <translation>≈ کل %1 دن</translation>
+        <translation>
+            <numerusform>≈ کل %1 دن</numerusform>
+            <numerusform>≈ کل %1 دن</numerusform>
+        </translation>
     </message>
     <message>
         <source>Daily Pace (Optional)</source>
@@ -1032,9 +1141,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>How many qada prayers daily?</source>
         <translation>روزانہ کتنی قضا نمازیں؟</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 prayers/day</source>
-        <translation>%1 نمازیں/دن</translation>
+        <translation>
+            <numerusform>%1 نماز/دن</numerusform>
+            <numerusform>%1 نمازیں/دن</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quick Estimate Preview</source>
@@ -1048,9 +1160,12 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>Each prayer type: %1</source>
         <translation>ہر نماز: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Estimated completion: %1 days</source>
-        <translation>متوقع تکمیل: %1 دن</translation>
+        <translation>
+            <numerusform>متوقع تکمیل: %1 دن</numerusform>
+            <numerusform>متوقع تکمیل: %1 دن</numerusform>
+        </translation>
     </message>
     <message>
         <source>💡 You can refine individual counts after calculation</source>
@@ -1129,6 +1244,241 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Increase %1 count</source>
         <translation>%1 کی تعداد بڑھائیں</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>The count of %1 in the file is not a whole number from 0 to %2.</source>
+        <translation>فائل میں %1 کی تعداد 0 سے %2 تک کا کوئی مکمل عدد نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The number of days in the file is not a whole number from 0 to %1.</source>
+        <translation>فائل میں دنوں کی تعداد 0 سے %1 تک کا کوئی مکمل عدد نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The history of %1 in the file cannot be read.</source>
+        <translation>فائل میں %1 کا تاریخچہ پڑھا نہیں جا سکتا۔</translation>
+    </message>
+    <message>
+        <source>The daily history in the file cannot be read.</source>
+        <translation>فائل میں روزانہ کا تاریخچہ پڑھا نہیں جا سکتا۔</translation>
+    </message>
+    <message>
+        <source>no history</source>
+        <translation>کوئی تاریخچہ نہیں</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days of history</source>
+        <translation>
+            <numerusform>%Ln دن کا تاریخچہ</numerusform>
+            <numerusform>%Ln دن کا تاریخچہ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln months of history</source>
+        <translation>
+            <numerusform>%Ln ماہ کا تاریخچہ</numerusform>
+            <numerusform>%Ln ماہ کا تاریخچہ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln years of history</source>
+        <translation>
+            <numerusform>%Ln سال کا تاریخچہ</numerusform>
+            <numerusform>%Ln سال کا تاریخچہ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln prayers left</source>
+        <translation>
+            <numerusform>%Ln نماز باقی</numerusform>
+            <numerusform>%Ln نمازیں باقی</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace %1 and %2 with %3 and %4?</source>
+        <translation>کیا موجودہ ڈیٹا (%1 اور %2) کو بیک اپ کے ڈیٹا (%3 اور %4) سے بدل دیا جائے؟</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep the data file in.</source>
+        <translation>ڈیٹا فائل رکھنے کے لیے کوئی فولڈر موجود نہیں۔</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>ڈسک بھری ہوئی ہے۔</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>ڈسک صرف پڑھنے کے لیے ہے۔</translation>
+    </message>
+    <message>
+        <source>the data folder does not allow writing.</source>
+        <translation>ڈیٹا فولڈر میں لکھنے کی اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <source>a folder is in the place of the data file.</source>
+        <translation>ڈیٹا فائل کی جگہ ایک فولڈر موجود ہے۔</translation>
+    </message>
+    <message>
+        <source>the data file does not allow changes.</source>
+        <translation>ڈیٹا فائل میں تبدیلی کی اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <source>the data file %1 does not allow changes.</source>
+        <translation>ڈیٹا فائل %1 میں تبدیلی کی اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <source>the data file could not be written.</source>
+        <translation>ڈیٹا فائل لکھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <source>the data file could not be written (%1).</source>
+        <translation>ڈیٹا فائل لکھی نہیں جا سکی (%1)۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is nested too deeply), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی (اس کی ساخت حد سے زیادہ تہ در تہ ہے)، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (a folder is in its place), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی (اس کی جگہ ایک فولڈر موجود ہے)، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (reading it is not allowed), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی (اسے پڑھنے کی اجازت نہیں)، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is too large), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی (یہ بہت بڑی ہے)، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is a link to a file that does not exist), so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی (یہ ایک ایسی فائل کا لنک ہے جو موجود نہیں)، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read, so nothing you change is being saved. The file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Changes since %1 are not saved: %2</source>
+        <translation>%1 کے بعد کی تبدیلیاں محفوظ نہیں ہوئیں: %2</translation>
+    </message>
+    <message>
+        <source>Changes are not saved: %1</source>
+        <translation>تبدیلیاں محفوظ نہیں ہوئیں: %1</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved yet: the disk has not finished writing them.</source>
+        <translation>%1 کے بعد کی آپ کی تبدیلیاں ابھی محفوظ نہیں ہوئیں: ڈسک نے انہیں لکھنا مکمل نہیں کیا۔</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved yet: the disk has not finished writing them.</source>
+        <translation>آپ کی تازہ ترین تبدیلیاں ابھی محفوظ نہیں ہوئیں: ڈسک نے انہیں لکھنا مکمل نہیں کیا۔</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 are not saved: %2</source>
+        <translation>%1 کے بعد کی آپ کی تبدیلیاں محفوظ نہیں ہوئیں: %2</translation>
+    </message>
+    <message>
+        <source>Your latest changes are not saved: %1</source>
+        <translation>آپ کی تازہ ترین تبدیلیاں محفوظ نہیں ہوئیں: %1</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is full.</source>
+        <translation>بیک اپ محفوظ نہیں ہو سکا: وہ ڈسک بھری ہوئی ہے۔</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is full.</source>
+        <translation>کاپی محفوظ نہیں ہو سکی: وہ ڈسک بھری ہوئی ہے۔</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that disk is read-only.</source>
+        <translation>بیک اپ محفوظ نہیں ہو سکا: وہ ڈسک صرف پڑھنے کے لیے ہے۔</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that disk is read-only.</source>
+        <translation>کاپی محفوظ نہیں ہو سکی: وہ ڈسک صرف پڑھنے کے لیے ہے۔</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: that folder does not allow writing.</source>
+        <translation>بیک اپ محفوظ نہیں ہو سکا: اس فولڈر میں لکھنے کی اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: that folder does not allow writing.</source>
+        <translation>کاپی محفوظ نہیں ہو سکی: اس فولڈر میں لکھنے کی اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved: a folder has that name.</source>
+        <translation>بیک اپ محفوظ نہیں ہو سکا: اس نام کا ایک فولڈر موجود ہے۔</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: a folder has that name.</source>
+        <translation>کاپی محفوظ نہیں ہو سکی: اس نام کا ایک فولڈر موجود ہے۔</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved.</source>
+        <translation>بیک اپ محفوظ نہیں ہو سکا۔</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>کاپی محفوظ نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved (%1).</source>
+        <translation>بیک اپ محفوظ نہیں ہو سکا (%1)۔</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved (%1).</source>
+        <translation>کاپی محفوظ نہیں ہو سکی (%1)۔</translation>
+    </message>
+    <message>
+        <source>Your last changes before Qada Counter closed could not be saved.</source>
+        <translation>Qada Counter بند ہونے سے پہلے آپ کی آخری تبدیلیاں محفوظ نہیں ہو سکیں۔</translation>
+    </message>
+    <message>
+        <source>Your changes since %1 on %2 could not be saved before Qada Counter closed.</source>
+        <translation>%2 کو %1 کے بعد کی آپ کی تبدیلیاں Qada Counter بند ہونے سے پہلے محفوظ نہیں ہو سکیں۔</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>فائل نہیں ملی۔</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Qada Counter backup.</source>
+        <translation>یہ فائل Qada Counter کا بیک اپ ہونے کے لیے بہت بڑی ہے۔</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a backup file.</source>
+        <translation>یہ ایک فولڈر ہے، بیک اپ فائل نہیں۔</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>آپ کو یہ فائل پڑھنے کی اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>فائل پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>فائل خالی ہے۔</translation>
+    </message>
+    <message>
+        <source>The file is nested too deeply to be a Qada Counter backup.</source>
+        <translation>اس فائل کی ساخت Qada Counter کا بیک اپ ہونے کے لیے حد سے زیادہ تہ در تہ ہے۔</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it is not JSON.</source>
+        <translation>یہ فائل Qada Counter کا بیک اپ نہیں ہے: یہ JSON نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The file is not a Qada Counter backup: it does not hold a set of named values.</source>
+        <translation>یہ فائل Qada Counter کا بیک اپ نہیں ہے: اس میں نام دار قدروں کا مجموعہ موجود نہیں۔</translation>
+    </message>
+    <message>
+        <source>The file holds no Qada Counter data.</source>
+        <translation>اس فائل میں Qada Counter کا کوئی ڈیٹا نہیں ہے۔</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@ packages=(
   # Qt Linguist's tools: the translations are extracted (lupdate) and
   # compiled (lrelease) by the build
   qt6-l10n-tools qt6-tools-dev
+  # Qt's own texts in the offered languages, and the Arabic and Urdu faces
+  qt6-translations-l10n fonts-noto-core
   # libraries
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   # icons and the emoji of a few labels

@@ -273,4 +273,25 @@ std::string formatGrouped(std::int64_t value)
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
+std::string withAsciiDigits(std::string_view text)
+{
+    // U+0660-U+0669 are D9 A0-A9 in UTF-8, U+06F0-U+06F9 are DB B0-B9.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (i + 1 < text.size() && (lead == 0xD9 || lead == 0xDB)) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            const unsigned char first = lead == 0xD9 ? 0xA0 : 0xB0;
+            if (next >= first && next <= first + 9) {
+                out.push_back(static_cast<char>('0' + (next - first)));
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 } // namespace qc

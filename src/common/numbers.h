@@ -30,6 +30,11 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 // anything else, or a value beyond 64 bits gives nothing.
 std::optional<std::int64_t> parseDigits(std::string_view text);
 
+// `text` (UTF-8) with the Arabic-Indic digits (٠-٩) and the Extended ones of
+// Persian and Urdu (۰-۹) written as 0-9, for reading what a person typed with
+// either; everything else is kept as it is.
+std::string withAsciiDigits(std::string_view text);
+
 // A real number with exactly one digit after the point, rounding the exact
 // value of the double with ties away from zero (0.25 -> "0.3", 0.15 -> "0.1",
 // because the double nearest 0.15 lies just below it).

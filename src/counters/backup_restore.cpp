@@ -47,11 +47,6 @@ bool isCount(const nlohmann::ordered_json &value)
     return false;
 }
 
-std::string plural(std::int64_t n, const char *one, const char *many)
-{
-    return formatGrouped(n) + " " + (n == 1 ? one : many);
-}
-
 // The day number of the first and of the last day of a month key (202403).
 std::optional<std::pair<std::int64_t, std::int64_t>> monthDays(std::int64_t key)
 {
@@ -100,16 +95,20 @@ DataFigures dataFigures(const View &view)
     return figures;
 }
 
-std::optional<std::string> backupValuesRefusal(const View &backup)
+std::optional<Sentence> backupValuesRefusal(const View &backup)
 {
-    const std::string range = "a whole number from 0 to " + formatGrouped(CounterState::kLargestCount);
+    const Sentence largest = Sentence::figure(formatGrouped(CounterState::kLargestCount));
     for (const auto name : kPrayerNames) {
         const auto *value = backup.find(CounterState::countKey(std::string(name)));
         if (value && !isCount(*value))
-            return "The count of " + std::string(name) + " in the file is not " + range + ".";
+            return Sentence::text(
+                QT_TRANSLATE_NOOP("Sentence", "The count of %1 in the file is not a whole number from 0 to %2."),
+                {Sentence::prayer(std::string(name)), largest});
     }
     if (const auto *days = backup.find(CounterState::kDaysKey); days && !isCount(*days))
-        return "The number of days in the file is not " + range + ".";
+        return Sentence::text(
+            QT_TRANSLATE_NOOP("Sentence", "The number of days in the file is not a whole number from 0 to %1."),
+            {largest});
 
     // Empty is no history; any other text must give the readers something.
     auto unreadable = [&](const std::string &key, auto parse) {
@@ -126,17 +125,18 @@ std::optional<std::string> backupValuesRefusal(const View &backup)
     };
     for (const auto name : kPrayerNames) {
         if (unreadable(AnalyticsStore::prayerKey(std::string(name)), parseMonthCountsText))
-            return "The history of " + std::string(name) + " in the file cannot be read.";
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "The history of %1 in the file cannot be read."),
+                                  {Sentence::prayer(std::string(name))});
     }
     if (unreadable(AnalyticsStore::kDailyKey, parseDailyTotalsText))
-        return std::string("The daily history in the file cannot be read.");
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "The daily history in the file cannot be read."));
     return std::nullopt;
 }
 
 void readBackup(prefs::PreferencesStore &store, std::filesystem::path path, std::function<void(BackupCheck)> done)
 {
     struct Examined {
-        std::optional<std::string> refusal;
+        std::optional<Sentence> refusal;
         DataFigures backup;
         DataFigures current;
     };
@@ -180,10 +180,10 @@ std::optional<UndoRecord> restoreBackup(prefs::PreferencesStore &store, const Ba
     return UndoRecord::afterReplacement(std::move(*replaced));
 }
 
-std::string historyText(const DataFigures &figures)
+Sentence historyText(const DataFigures &figures)
 {
     if (!figures.firstDay || !figures.lastDay)
-        return "no history";
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "no history"));
     const std::int64_t days = figures.spanDays();
     // Whole calendar months from the first day to the day after the last.
     std::int64_t y1 = 0, y2 = 0;
@@ -191,20 +191,25 @@ std::string historyText(const DataFigures &figures)
     civilFromDayNumber(*figures.firstDay, y1, m1, d1);
     civilFromDayNumber(*figures.lastDay + 1, y2, m2, d2);
     const std::int64_t months = (y2 * 12 + m2) - (y1 * 12 + m1) - (d2 < d1 ? 1 : 0);
-    std::string span;
     if (months < 2)
-        span = plural(days, "day", "days");
-    else if (months < 12 || (months < 24 && months % 12 != 0))
-        span = plural(months, "month", "months");
-    else
-        span = plural(months / 12, "year", "years");
-    return span + " of history";
+        return Sentence::counted(QT_TRANSLATE_N_NOOP("Sentence", "%Ln days of history"), "%Ln day of history", days);
+    if (months < 12 || (months < 24 && months % 12 != 0))
+        return Sentence::counted(QT_TRANSLATE_N_NOOP("Sentence", "%Ln months of history"), "%Ln month of history",
+                                 months);
+    return Sentence::counted(QT_TRANSLATE_N_NOOP("Sentence", "%Ln years of history"), "%Ln year of history",
+                             months / 12);
 }
 
-std::string restoreQuestion(const DataFigures &current, const DataFigures &backup)
+Sentence restoreQuestion(const DataFigures &current, const DataFigures &backup)
 {
-    return "Replace " + plural(current.prayersLeft, "prayer", "prayers") + " left and " + historyText(current) +
-           " with " + plural(backup.prayersLeft, "prayer", "prayers") + " left and " + historyText(backup) + "?";
+    // Each count is a sentence of its own, so that each takes the plural
+    // form its number needs.
+    auto left = [](std::int64_t prayers) {
+        return Sentence::counted(QT_TRANSLATE_N_NOOP("Sentence", "%Ln prayers left"), "%Ln prayer left", prayers);
+    };
+    return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "Replace %1 and %2 with %3 and %4?"),
+                          {left(current.prayersLeft), historyText(current), left(backup.prayersLeft),
+                           historyText(backup)});
 }
 
 } // namespace qc

@@ -33,7 +33,7 @@ DataFigures dataFigures(const prefs::PreferencesStore::View &view);
 // value that is wrong (a count that is not a whole number from 0 to
 // CounterState::kLargestCount, a history text the history readers cannot
 // read); nothing when every value can be taken.
-std::optional<std::string> backupValuesRefusal(const prefs::PreferencesStore::View &backup);
+std::optional<Sentence> backupValuesRefusal(const prefs::PreferencesStore::View &backup);
 
 // A file read for a restore and what it would do.
 struct BackupCheck {
@@ -56,9 +56,9 @@ std::optional<UndoRecord> restoreBackup(prefs::PreferencesStore &store, const Ba
                                         prefs::PreferencesStore::Done done = {});
 
 // "1 year of history", "45 days of history", "no history".
-std::string historyText(const DataFigures &figures);
+Sentence historyText(const DataFigures &figures);
 // "Replace 2,345 prayers left and 1 year of history with 1,234 prayers left
 // and 3 years of history?"
-std::string restoreQuestion(const DataFigures &current, const DataFigures &backup);
+Sentence restoreQuestion(const DataFigures &current, const DataFigures &backup);
 
 } // namespace qc

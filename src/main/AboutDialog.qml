@@ -61,7 +61,7 @@ Dialog {
             Label {
                 objectName: "aboutVersion"
                 Layout.fillWidth: true
-                text: qsTr("Version %1").arg(Qt.application.version)
+                text: Theme.digits(qsTr("Version %1").arg(Qt.application.version))
                 color: Theme.onSurface
                 font.pixelSize: Theme.sp(14)
             }

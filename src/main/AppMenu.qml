@@ -27,13 +27,27 @@ Menu {
     property var textSizes: []
     property int textSize: 100
     signal textSizeChosen(int percent)
+    // The languages offered ({code, name}), the one in use, and the person's
+    // choice of another; the digits of the language's own (by their zero)
+    // and whether they are in use.
+    property var languages: []
+    property string language: "en"
+    signal languageChosen(string code)
+    property bool hasOwnDigits: false
+    property string ownZeroDigit: "0"
+    property bool ownDigits: true
+    signal ownDigitsChosen(bool own)
 
     delegate: MenuItem {
         id: entry
         implicitHeight: Math.max(48, Theme.sp(14) * 2 + 8)
+        // The check at the start of the line, the arrow at its end, on the
+        // sides the language reads from.
+        readonly property real _startRoom: entry.checkable ? entry.indicator.width + 12 : 4
+        readonly property real _endRoom: entry.subMenu ? entry.arrow.width + 4 : 0
         contentItem: Text {
-            leftPadding: entry.checkable ? entry.indicator.width + 12 : 4
-            rightPadding: entry.subMenu ? entry.arrow.width + 4 : 0
+            leftPadding: Theme.rightToLeft ? entry._endRoom : entry._startRoom
+            rightPadding: Theme.rightToLeft ? entry._startRoom : entry._endRoom
             text: entry.text
             color: Theme.onSurface
             font.pixelSize: Theme.sp(14)
@@ -42,7 +56,7 @@ Menu {
         }
         // A chosen entry of a group is marked; an entry that opens more has an arrow.
         indicator: Icon {
-            x: entry.leftPadding
+            x: Theme.rightToLeft ? entry.width - width - entry.rightPadding : entry.leftPadding
             anchors.verticalCenter: parent.verticalCenter
             name: "check"
             size: 20
@@ -50,7 +64,7 @@ Menu {
             visible: entry.checkable && entry.checked
         }
         arrow: Icon {
-            x: entry.width - width - entry.rightPadding
+            x: Theme.rightToLeft ? entry.leftPadding : entry.width - width - entry.rightPadding
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron_right"
             size: 20
@@ -78,6 +92,97 @@ Menu {
         text: qsTr("Export history as CSV\u2026")
         onTriggered: menu.exportRequested()
     }
+
+    Menu {
+        id: languages
+        objectName: "languageMenu"
+        title: qsTr("Language")
+        font.capitalization: Font.MixedCase
+        modal: true
+        dim: false
+        delegate: menu.delegate
+        background: Rectangle {
+            implicitWidth: Theme.sp(200)
+            radius: 4
+            color: Theme.surfaceContainer
+        }
+
+        // Each language in its own name.
+        Instantiator {
+            model: menu.languages
+            delegate: Action {
+                required property var modelData
+                objectName: "language_" + modelData.code
+                text: modelData.name
+                checkable: true
+                checked: menu.language === modelData.code
+                onTriggered: {
+                    checked = Qt.binding(() => menu.language === modelData.code)
+                    menu.languageChosen(modelData.code)
+                }
+            }
+            onObjectAdded: (index, action) => languages.insertAction(index, action)
+            onObjectRemoved: (index, action) => languages.removeAction(action)
+        }
+    }
+
+    // Where the language writes numbers with digits of its own, the choice
+    // of those or 0-9 sits next to it; it is taken out for the others.
+    readonly property Menu _digits: Menu {
+        id: digits
+        objectName: "digitsMenu"
+        title: qsTr("Digits")
+        font.capitalization: Font.MixedCase
+        modal: true
+        dim: false
+        delegate: menu.delegate
+        background: Rectangle {
+            implicitWidth: Theme.sp(160)
+            radius: 4
+            color: Theme.surfaceContainer
+        }
+
+        Action {
+            objectName: "ownDigits"
+            text: menu.ownZeroDigit + String.fromCharCode(menu.ownZeroDigit.charCodeAt(0) + 1,
+                                                          menu.ownZeroDigit.charCodeAt(0) + 2,
+                                                          menu.ownZeroDigit.charCodeAt(0) + 3)
+            checkable: true
+            checked: menu.ownDigits
+            onTriggered: {
+                checked = Qt.binding(() => menu.ownDigits)
+                menu.ownDigitsChosen(true)
+            }
+        }
+        Action {
+            objectName: "latinDigits"
+            text: "0123"
+            checkable: true
+            checked: !menu.ownDigits
+            onTriggered: {
+                checked = Qt.binding(() => !menu.ownDigits)
+                menu.ownDigitsChosen(false)
+            }
+        }
+    }
+
+    function _placeDigits() {
+        let at = -1
+        let language = -1
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.menuAt(i) === digits)
+                at = i
+            else if (menu.menuAt(i) === languages)
+                language = i
+        }
+        if (menu.hasOwnDigits && at < 0)
+            menu.insertMenu(language + 1, digits)
+        else if (!menu.hasOwnDigits && at >= 0)
+            menu.takeMenu(at)
+    }
+    onHasOwnDigitsChanged: menu._placeDigits()
+    Component.onCompleted: menu._placeDigits()
+
 
     Menu {
         id: textSizes

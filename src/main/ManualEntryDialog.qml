@@ -66,7 +66,7 @@ Dialog {
             objectName: "daysField"
             width: parent.width
             label: qsTr("Number of days")
-            supportingText: qsTr("This will set the same count for all 5 prayers")
+            supportingText: Theme.digits(qsTr("This will set the same count for all 5 prayers"))
             // A number is expected, but any text may be typed.
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             labelBackground: Theme.surfaceContainerHigh

@@ -25,6 +25,29 @@ Rectangle {
         value: page.appState.textSize / 100
     }
 
+    // The chosen language: its texts (applied as it changes, so that what is
+    // open stays open), its digits, and its direction. Right-to-left
+    // languages mirror the whole window, its popups with it.
+    readonly property string _language: page.appState.language
+    readonly property bool _ownDigits: page.appState.ownDigits
+    on_LanguageChanged: UiLanguage.apply(page._language, page._ownDigits)
+    on_OwnDigitsChanged: UiLanguage.apply(page._language, page._ownDigits)
+    Binding {
+        target: Theme
+        property: "zeroDigit"
+        value: UiLanguage.zeroDigit(page.appState.language, page.appState.ownDigits)
+    }
+    Binding {
+        target: page.Window.contentItem
+        property: "LayoutMirroring.enabled"
+        value: Qt.application.layoutDirection === Qt.RightToLeft
+    }
+    Binding {
+        target: page.Window.contentItem
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
+
     // The dialogs are not named in this file, so that their types load on
     // first use instead of before the first frame; after the first frame
     // they load in the background (_warmDialogs), so the first opening stays
@@ -98,7 +121,9 @@ Rectangle {
         dialog.changesBlockedReason = Qt.binding(() => page.appState.dataFile.changesBlockedReason)
         dialog.estimateAccepted.connect(estimate => {
             if (page.appState.applyQadaEstimate(estimate))
-                Snackbar.showWithUndo(qsTr("Qada estimate applied! Total: %1 prayers").arg(estimate.totalText),
+                Snackbar.showWithUndo(Theme.places(qsTr("Qada estimate applied! Total: %1 prayers", "",
+                                                           Theme.pluralCount(estimate.totalText)),
+                                                      [Theme.digits(estimate.totalText)]),
                                       () => page.appState.undo(), true)
         })
         // The calculator covers the whole window: while it is open the screen
@@ -134,9 +159,16 @@ Rectangle {
         if (!page._appMenu) {
             page._appMenu = page._readyComponent(null, Qt.resolvedUrl("AppMenu.qml")).createObject(page, {
                 textSizes: page.appState.textSizes,
-                textSize: Qt.binding(() => page.appState.textSize)
+                textSize: Qt.binding(() => page.appState.textSize),
+                languages: UiLanguage.offered,
+                language: Qt.binding(() => page.appState.language),
+                hasOwnDigits: Qt.binding(() => page.appState.hasOwnDigits),
+                ownZeroDigit: Qt.binding(() => UiLanguage.zeroDigit(page.appState.language, true)),
+                ownDigits: Qt.binding(() => page.appState.ownDigits)
             })
             page._appMenu.textSizeChosen.connect(percent => page.appState.textSize = percent)
+            page._appMenu.languageChosen.connect(code => page.appState.language = code)
+            page._appMenu.ownDigitsChosen.connect(own => page.appState.ownDigits = own)
             page._appMenu.aboutRequested.connect(page._showAbout)
             page._appMenu.backUpRequested.connect(page._showBackUp)
             page._appMenu.restoreRequested.connect(page._showRestore)
@@ -147,7 +179,9 @@ Rectangle {
                     menuButton.forceActiveFocus(Qt.OtherFocusReason)
             })
         }
-        page._appMenu.popup(menuButton, menuButton.width - page._appMenu.width, menuButton.height)
+        // Under the button, along the window's edge it sits at.
+        const mirrored = Qt.application.layoutDirection === Qt.RightToLeft
+        page._appMenu.popup(menuButton, mirrored ? 0 : menuButton.width - page._appMenu.width, menuButton.height)
         return page._appMenu
     }
 
@@ -287,7 +321,10 @@ Rectangle {
             Snackbar.show(page.appState.dataFile.lastEndNotice)
         }
     }
-    Component.onCompleted: page._tellLastEnd()
+    Component.onCompleted: {
+        UiLanguage.apply(page._language, page._ownDigits)
+        page._tellLastEnd()
+    }
 
     // A press or a manual entry offers its undo in its message.
     Connections {
@@ -453,8 +490,11 @@ Rectangle {
                         // How many cards share this card's row.
                         readonly property int inRow: Math.min(cards.perRow,
                                                               page.prayerNames.length - row * cards.perRow)
-                        x: Math.round((cards.width - inRow * cards.cardWidth - (inRow - 1) * cards.gap) / 2)
-                           + column * (cards.cardWidth + cards.gap)
+                        // Centred rows, read from the side the language starts at.
+                        readonly property int fromStart: Math.round((cards.width - inRow * cards.cardWidth
+                                                                     - (inRow - 1) * cards.gap) / 2)
+                                                         + column * (cards.cardWidth + cards.gap)
+                        x: Theme.rightToLeft ? cards.width - fromStart - cards.cardWidth : fromStart
                         y: row * (height + cards.gap)
                         cardWidth: cards.cardWidth
                         prayerName: modelData

@@ -8,6 +8,8 @@ Column {
     id: card
 
     required property string prayerName
+    // The name as the screens show it, in the chosen language.
+    readonly property string shownName: qsTranslate("Prayer", card.prayerName)
     required property string countText
     required property bool selectable
     // Why no count can be changed now (empty when they can).
@@ -46,7 +48,7 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 Accessible.ignored: true
-                text: card.prayerName
+                text: card.shownName
                 color: Theme.onSurface
                 font.pixelSize: Math.round(14 * card._k)
                 font.bold: true
@@ -62,7 +64,7 @@ Column {
                 height: Math.round(40 * card._k)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: card.countText
+                text: Theme.digits(card.countText)
                 color: Theme.primary
                 font.pixelSize: Math.round((count.overLong ? 14 : 32) * card._k)
                 font.bold: true
@@ -76,7 +78,7 @@ Column {
                     font.pixelSize: Math.round(32 * card._k)
                     font.bold: true
                     font.family: count.font.family
-                    text: card.countText
+                    text: Theme.digits(card.countText)
                 }
 
                 HoverHandler { id: countHover }
@@ -87,7 +89,7 @@ Column {
                     anchors.fill: parent
                     active: countHover.hovered && count.overLong
                     source: "CountToolTip.qml"
-                    onLoaded: item.text = Qt.binding(() => card.countText)
+                    onLoaded: item.text = Qt.binding(() => Theme.digits(card.countText))
                 }
             }
         }
@@ -95,11 +97,12 @@ Column {
         PlainIconButton {
             id: editButton
             objectName: "edit_" + card.prayerName
-            x: parent.width - width - 2
+            // In the corner at the end of the line.
+            x: Theme.rightToLeft ? 2 : parent.width - width - 2
             y: 2
             width: 24
             height: 24
-            text: qsTr("Edit %1 count").arg(card.prayerName)
+            text: qsTr("Edit %1 count").arg(card.shownName)
             enabled: card.blockedReason.length === 0
             disabledReason: card.blockedReason
             onClicked: card.editRequested()
@@ -117,9 +120,9 @@ Column {
         onFill: Theme.onPrimaryContainer
         // The name says how many are left, as the card shows it.
         Accessible.name: (card.selectable ? qsTr("Select %1, %2 left") : qsTr("%1 done, %2 left"))
-                         .arg(card.prayerName).arg(card.countText)
+                         .arg(card.shownName).arg(Theme.digits(card.countText))
         disabledReason: card.blockedReason.length > 0 ? card.blockedReason
-                                                      : qsTr("no %1 prayers left").arg(card.prayerName)
+                                                      : qsTr("no %1 prayers left").arg(card.shownName)
         onClicked: {
             // The press that marks the last prayer disables the button and
             // would drop the keyboard focus: it moves on to the next control

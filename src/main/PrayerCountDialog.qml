@@ -10,6 +10,8 @@ Dialog {
     required property MyAppState appState
     // The prayer of the card that opened it.
     property string prayerName
+    // The name as the screens show it, in the chosen language.
+    readonly property string shownName: qsTranslate("Prayer", dialog.prayerName)
 
     // Opens for `name` with its count in the field.
     function openFor(name) {
@@ -27,7 +29,7 @@ Dialog {
 
     font.capitalization: Font.MixedCase
     objectName: "prayerCountDialog"
-    title: qsTr("Edit %1 count").arg(dialog.prayerName)
+    title: qsTr("Edit %1 count").arg(dialog.shownName)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -66,7 +68,7 @@ Dialog {
         Label {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTr("Enter the number of %1 prayers you still have to make up.").arg(dialog.prayerName)
+            text: qsTr("Enter the number of %1 prayers you still have to make up.").arg(dialog.shownName)
             color: Theme.grey
             font.pixelSize: Theme.sp(14)
         }
@@ -76,7 +78,7 @@ Dialog {
             objectName: "prayerCountField"
             width: parent.width
             label: qsTr("Number of prayers")
-            supportingText: qsTr("This will set the count for %1 only").arg(dialog.prayerName)
+            supportingText: qsTr("This will set the count for %1 only").arg(dialog.shownName)
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             labelBackground: Theme.surfaceContainerHigh
             onAccepted: dialog.submit()

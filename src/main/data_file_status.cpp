@@ -13,6 +13,7 @@
 #include "app_identity.h"
 #include "clock.h"
 #include "health_message.h"
+#include "ui_language.h"
 #include "local_time.h"
 #include "support_folder.h"
 
@@ -28,6 +29,7 @@ DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> stor
         if (self)
             self->updateAccess();
     });
+    connect(UiLanguage::notifier(), &LanguageNotifier::changed, this, &DataFileStatus::retranslate);
     update(m_store->health());
     updateAccess();
 }
@@ -51,27 +53,44 @@ void DataFileStatus::updateAccess()
         reason = tr("your data folder could not be locked against a second window");
     else if (!m_store->isOpen())
         reason = loading ? tr("your counts are still being read") : tr("your data file could not be read");
-    QString notice;
-    if (const auto since = m_store->unsavedAtLastEnd(); since && m_lastEndNotice.isEmpty())
-        notice = QString::fromStdString(qc::prefs::unsavedAtLastEndMessage(*since));
-    if (reason == m_changesBlockedReason && loading == m_loading && notice.isEmpty())
+    bool noticed = false;
+    if (const auto since = m_store->unsavedAtLastEnd(); since && !m_lastEnd) {
+        m_lastEnd = qc::prefs::unsavedAtLastEndMessage(*since);
+        m_lastEndNotice = UiLanguage::say(*m_lastEnd);
+        noticed = true;
+    }
+    if (reason == m_changesBlockedReason && loading == m_loading && !noticed)
         return;
     m_changesBlockedReason = reason;
     m_loading = loading;
-    if (!notice.isEmpty())
-        m_lastEndNotice = notice;
     emit changed();
 }
 
 void DataFileStatus::update(const qc::prefs::PreferencesStore::Health &health)
 {
-    m_healthMessage = QString::fromStdString(qc::prefs::healthMessage(health));
+    m_health = qc::prefs::healthMessage(health);
+    m_healthMessage = UiLanguage::say(m_health);
     m_unreadable = health.state == qc::prefs::PreferencesStore::Health::State::Unreadable;
     m_filePath = health.file.empty()
                      ? QString()
                      : QDir::toNativeSeparators(QString::fromStdString(qc::prefs::pathToUtf8(health.file)));
     m_folderPath = health.file.empty() ? QString()
                                        : QString::fromStdString(qc::prefs::pathToUtf8(health.file.parent_path()));
+    refresh();
+}
+
+void DataFileStatus::retranslate()
+{
+    m_healthMessage = UiLanguage::say(m_health);
+    if (m_lastEnd)
+        m_lastEndNotice = UiLanguage::say(*m_lastEnd);
+    if (!m_unsavedQuestion.isEmpty()) {
+        m_unsavedQuestion = UiLanguage::say(m_unsaved);
+        emit quitQuestionChanged();
+    }
+    // The reason is made afresh in the language now installed.
+    m_changesBlockedReason = QStringLiteral("\n");
+    updateAccess();
     refresh();
 }
 
@@ -168,8 +187,8 @@ void DataFileStatus::waitForWrites(bool stillWritingAsks)
 
 void DataFileStatus::askAtQuit(bool stillWriting)
 {
-    m_unsavedQuestion = QString::fromStdString(
-        qc::prefs::unsavedAtQuitMessage(m_store->health(), m_store->unsavedSinceMicros(), stillWriting));
+    m_unsaved = qc::prefs::unsavedAtQuitMessage(m_store->health(), m_store->unsavedSinceMicros(), stillWriting);
+    m_unsavedQuestion = UiLanguage::say(m_unsaved);
     emit quitQuestionChanged();
     emit quitQuestionNeeded();
 }
@@ -233,7 +252,7 @@ void DataFileStatus::saveCopy(const QString &path)
                           if (!self)
                               return;
                           emit self->copySaved(result.ok, result.ok ? tr("A copy was saved to %1").arg(shown)
-                                                                    : QString::fromStdString(qc::prefs::copyFailureMessage(
+                                                                    : UiLanguage::say(qc::prefs::copyFailureMessage(
                                                                           result.kind, result.reason)));
                       });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -103,6 +104,8 @@ private:
     void update(const qc::prefs::PreferencesStore::Health &health);
     void updateAccess();
     void refresh();
+    // Every text made again in the language just installed.
+    void retranslate();
     void waitForWrites(bool stillWritingAsks);
     void askAtQuit(bool stillWriting);
 
@@ -113,6 +116,10 @@ private:
     QString m_folderPath;
     QString m_changesBlockedReason;
     bool m_loading = false;
+    // The core's sentences, kept to be said again in another language.
+    qc::Sentence m_health;
+    qc::Sentence m_unsaved;
+    std::optional<qc::Sentence> m_lastEnd;
     QString m_healthMessage;
     Guard m_guard = Guard::Held;
     std::function<bool()> m_retake;

@@ -25,6 +25,7 @@
 #include "session_end.h"
 #include "single_instance.h"
 #include "support_folder.h"
+#include "ui_language.h"
 #include "window_placement.h"
 
 Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
@@ -122,6 +123,10 @@ int main(int argc, char *argv[])
         // the loop runs first; without a session bus that includes the
         // accessibility bridge waiting for D-Bus to start one.)
         qc::awaitAppPreferencesStoreRead(std::chrono::milliseconds(250));
+        // The first frame in the chosen language (English until one is chosen,
+        // whatever the system's locale).
+        UiLanguage::install(appState.language(), appState.ownDigits());
+        engine.setUiLanguage(UiLanguage::installed());
         // Back where it was, or at its preferred size, never larger than the
         // screen it opens on (a 150 % desktop leaves 1280 x 693 of 1920 x 1080).
         std::vector<qc::Rect> screens;

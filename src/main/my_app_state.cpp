@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include "clock.h"
 #include "numbers.h"
+#include "ui_language.h"
 #include "prayer_analytics_service.h"
 
 MyAppState::MyAppState(QObject *parent)
@@ -107,7 +108,9 @@ void MyAppState::markPrayerDone(const QString &name, PrayerAnalyticsService *ana
     keepUndo(std::move(record), analytics);
     m_runPrayer = name;
     m_runLastPress = now;
-    emit actionDone(presses > 1 ? tr("%1 marked done \u00D7%2").arg(name).arg(presses) : tr("%1 marked done").arg(name));
+    const QString shownName = UiLanguage::prayerName(name);
+    emit actionDone(presses > 1 ? tr("%1 marked done \u00D7%2").arg(shownName, shown(QString::number(presses)))
+                                : tr("%1 marked done").arg(shownName));
 }
 
 void MyAppState::keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics)
@@ -132,7 +135,7 @@ bool MyAppState::undo()
 
 bool MyAppState::setDaysRemainingFromText(const QString &text)
 {
-    const auto days = qc::parseInteger(text.toStdString());
+    const auto days = qc::parseInteger(qc::withAsciiDigits(text.toStdString()));
     if (!days || *days <= 0)
         return false;
     return setDaysRemaining(*days);
@@ -144,13 +147,13 @@ bool MyAppState::setDaysRemaining(qint64 days)
     if (!m_core.setDaysRemaining(days))
         return false;
     keepUndo(std::move(record), nullptr);
-    emit actionDone(tr("All prayers set to %1").arg(days));
+    emit actionDone(tr("All prayers set to %1").arg(shown(QString::number(days))));
     return true;
 }
 
 bool MyAppState::setPrayerCountFromText(const QString &name, const QString &text)
 {
-    const auto count = qc::parseInteger(text.toStdString());
+    const auto count = qc::parseInteger(qc::withAsciiDigits(text.toStdString()));
     if (!count || *count <= 0)
         return false;
     return setPrayerCount(name, *count);
@@ -162,7 +165,7 @@ bool MyAppState::setPrayerCount(const QString &name, qint64 count)
     if (!m_core.setPrayerCount(name.toStdString(), count))
         return false;
     keepUndo(std::move(record), nullptr);
-    emit actionDone(tr("%1 set to %2").arg(name).arg(count));
+    emit actionDone(tr("%1 set to %2").arg(UiLanguage::prayerName(name), shown(QString::number(count))));
     return true;
 }
 
@@ -220,6 +223,61 @@ void MyAppState::setTextSize(int percent)
     emit changed();
 }
 
+namespace {
+constexpr const char *kLanguageKey = "language";
+constexpr const char *kDigitsKey = "digits";
+} // namespace
+
+QString MyAppState::language() const
+{
+    if (m_unstoredLanguage)
+        return *m_unstoredLanguage;
+    const auto stored = m_store->getString(kLanguageKey);
+    const QString code = stored ? QString::fromStdString(*stored) : QString();
+    return UiLanguage::isOffered(code) ? code : QString::fromLatin1(UiLanguage::kSource);
+}
+
+void MyAppState::setLanguage(const QString &code)
+{
+    if (!UiLanguage::isOffered(code) || code == language())
+        return;
+    if (m_store->acceptsChanges())
+        m_store->setString(kLanguageKey, code.toStdString());
+    else
+        m_unstoredLanguage = code;
+    emit changed();
+}
+
+QString MyAppState::shown(const QString &text) const
+{
+    return UiLanguage::withDigits(text, UiLanguage::installedZero());
+}
+
+bool MyAppState::hasOwnDigits() const
+{
+    return UiLanguage::hasOwnDigits(language());
+}
+
+bool MyAppState::ownDigits() const
+{
+    if (m_unstoredOwnDigits)
+        return *m_unstoredOwnDigits;
+    // The language's own digits unless 0-9 were chosen.
+    const auto stored = m_store->getString(kDigitsKey);
+    return !(stored && *stored == "latin");
+}
+
+void MyAppState::setOwnDigits(bool own)
+{
+    if (own == ownDigits())
+        return;
+    if (m_store->acceptsChanges())
+        m_store->setString(kDigitsKey, own ? "own" : "latin");
+    else
+        m_unstoredOwnDigits = own;
+    emit changed();
+}
+
 QString MyAppState::suggestedBackupPath() const
 {
     return m_dataFile->suggestedCopyPath();
@@ -256,19 +314,17 @@ void MyAppState::backUp(const QString &path)
         emit backedUp(false, tr("Please enter where to save the backup."));
         return;
     }
-    const QString shown = QDir::toNativeSeparators(target);
+    const QString shownPath = QDir::toNativeSeparators(target);
     m_store->saveCopy(qc::prefs::pathFromUtf8(target.toStdString()),
-                      [self = QPointer<MyAppState>(this), shown](const auto &result) {
+                      [self = QPointer<MyAppState>(this), shownPath](const auto &result) {
                           if (!self)
                               return;
                           if (result.ok) {
-                              emit self->backedUp(true, tr("Backed up to %1").arg(shown));
+                              emit self->backedUp(true, tr("Backed up to %1").arg(shownPath));
                               return;
                           }
-                          QString why = QString::fromStdString(qc::prefs::copyFailureMessage(result.kind, result.reason));
-                          why.replace(QStringLiteral("The copy could not be saved"),
-                                      QStringLiteral("The backup could not be saved"));
-                          emit self->backedUp(false, why);
+                          emit self->backedUp(false, UiLanguage::say(qc::prefs::copyFailureMessage(
+                                                         result.kind, result.reason, qc::prefs::CopyOf::Backup)));
                       });
 }
 
@@ -285,20 +341,20 @@ void MyAppState::checkBackup(const QString &path)
                        if (!self)
                            return;
                        if (!check.acceptable()) {
-                           emit self->backupChecked(false, QString::fromStdString(check.file.refusalText));
+                           emit self->backupChecked(false, UiLanguage::say(check.file.refusalText));
                            return;
                        }
                        QString text;
                        if (check.file.modifiedMicros) {
                            const qc::LocalDateTime at = qc::toLocal(qc::Instant(qc::Micros(*check.file.modifiedMicros)));
-                           text = tr("This backup was saved on %1/%2/%3 at %4:%5. ")
-                                      .arg(at.month)
-                                      .arg(at.day)
-                                      .arg(static_cast<qlonglong>(at.year))
-                                      .arg(at.hour, 2, 10, QLatin1Char('0'))
-                                      .arg(at.minute, 2, 10, QLatin1Char('0'));
+                           text = self->shown(tr("This backup was saved on %1/%2/%3 at %4:%5. ")
+                                                  .arg(at.month)
+                                                  .arg(at.day)
+                                                  .arg(static_cast<qlonglong>(at.year))
+                                                  .arg(at.hour, 2, 10, QLatin1Char('0'))
+                                                  .arg(at.minute, 2, 10, QLatin1Char('0')));
                        }
-                       text += QString::fromStdString(qc::restoreQuestion(check.current, check.backup));
+                       text += UiLanguage::say(qc::restoreQuestion(check.current, check.backup));
                        self->m_checkedBackup = std::make_shared<qc::BackupCheck>(std::move(check));
                        emit self->backupChecked(true, text);
                    });

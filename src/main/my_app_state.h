@@ -39,6 +39,12 @@ class MyAppState : public QObject {
     // 150), kept in the data file; read again when the file is.
     Q_PROPERTY(int textSize READ textSize WRITE setTextSize NOTIFY changed)
     Q_PROPERTY(QList<int> textSizes READ textSizes CONSTANT)
+    // The language of the screens (a code of UiLanguage::codes(), English
+    // until another is chosen) and whether numbers are written with its own
+    // digits where it has them (٠١٢٣) or with 0-9; both kept in the data file.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY changed)
+    Q_PROPERTY(bool hasOwnDigits READ hasOwnDigits NOTIFY changed)
+    Q_PROPERTY(bool ownDigits READ ownDigits WRITE setOwnDigits NOTIFY changed)
 
 public:
     explicit MyAppState(QObject *parent = nullptr);
@@ -80,6 +86,15 @@ public:
     // Sizes other than the four offered are refused.
     void setTextSize(int percent);
     static QList<int> textSizes() { return {100, 115, 130, 150}; }
+
+    QString language() const;
+    // Languages other than the offered ones are refused.
+    void setLanguage(const QString &code);
+    bool hasOwnDigits() const;
+    bool ownDigits() const;
+    void setOwnDigits(bool own);
+    // `text` with its 0-9 written in the digits in use.
+    QString shown(const QString &text) const;
 
     // Back up, restore and export, as the application menu offers them.
     // Where a backup is proposed (the documents folder, dated), and the
@@ -129,4 +144,6 @@ private:
     // A size chosen while the file takes no changes (read-only): it holds for
     // this session.
     std::optional<int> m_unstoredTextSize;
+    std::optional<QString> m_unstoredLanguage;
+    std::optional<bool> m_unstoredOwnDigits;
 };

@@ -38,24 +38,24 @@ SurfaceCard {
     function _getTrendText(kind, trend) {
         switch (kind) {
         case PaceAnalytics.Rising:
-            return qsTr("You're speeding up! (+%1 prayers/day)").arg(Format.oneDecimal(trend))
+            return Theme.digits(qsTr("You're speeding up! (+%1 prayers/day)").arg(Format.oneDecimal(trend)))
         case PaceAnalytics.Falling:
-            return qsTr("You're slowing down (%1 prayers/day)").arg(Format.oneDecimal(trend))
+            return Theme.digits(qsTr("You're slowing down (%1 prayers/day)").arg(Format.oneDecimal(trend)))
         default:
             return qsTr("Your pace is steady")
         }
     }
 
     function _durationText(estimate) {
-        return (estimate.inYears ? qsTr("%1 years") : qsTr("%1 months")).arg(Format.oneDecimal(estimate.value))
+        return Theme.digits((estimate.inYears ? qsTr("%1 years") : qsTr("%1 months")).arg(Format.oneDecimal(estimate.value)))
     }
 
     function _dailyText(window) {
-        return qsTr("%1/day").arg(Format.oneDecimal(paceFigures.paces[window].daily))
+        return Theme.digits(qsTr("%1/day").arg(Format.oneDecimal(paceFigures.paces[window].daily)))
     }
 
     function _weeklyText(window) {
-        return qsTr("%1/week").arg(Format.oneDecimal(paceFigures.paces[window].weekly))
+        return Theme.digits(qsTr("%1/week").arg(Format.oneDecimal(paceFigures.paces[window].weekly)))
     }
 
     ColumnLayout {
@@ -90,7 +90,7 @@ SurfaceCard {
 
                 Pill {
                     objectName: "progressPercent"
-                    text: Format.oneDecimal(paceFigures.progressPercent) + "%"
+                    text: Theme.digits(Format.oneDecimal(paceFigures.progressPercent)) + "%"
                     bold: true
                     fontSize: 14
                     color: Theme.tint(Theme.primary, 0.18)
@@ -110,7 +110,7 @@ SurfaceCard {
                 value: Math.min(paceFigures.progressPercent, 100)
                 Layout.fillWidth: true
                 Accessible.name: qsTr("Current Progress")
-                Accessible.description: Format.oneDecimal(paceFigures.progressPercent) + "%"
+                Accessible.description: Theme.digits(Format.oneDecimal(paceFigures.progressPercent)) + "%"
 
                 background: Rectangle {
                     implicitHeight: 8
@@ -135,7 +135,7 @@ SurfaceCard {
                 StatChip {
                     objectName: "completedChip"
                     iconName: "check"
-                    value: paceFigures.completed
+                    value: Theme.digits(paceFigures.completed)
                     label: qsTr("Completed")
                     tone: Theme.green
                     Layout.fillWidth: true
@@ -144,7 +144,7 @@ SurfaceCard {
                 StatChip {
                     objectName: "remainingChip"
                     iconName: "radio_button_unchecked"
-                    value: panel.totalRemaining
+                    value: Theme.digits(panel.totalRemaining)
                     label: qsTr("Remaining")
                     tone: Theme.primary
                     Layout.fillWidth: true
@@ -153,7 +153,7 @@ SurfaceCard {
                 StatChip {
                     objectName: "totalGoalChip"
                     iconName: "flag"
-                    value: panel.totalGoal
+                    value: Theme.digits(panel.totalGoal)
                     label: qsTr("Total Goal")
                     tone: Theme.tertiary
                     Layout.fillWidth: true
@@ -184,7 +184,7 @@ SurfaceCard {
 
                 PaceCard {
                     objectName: "paceCard_week"
-                    label: qsTr("Last 7 Days")
+                    label: Theme.digits(qsTr("Last 7 Days"))
                     tone: Theme.blue
                     dailyText: panel._dailyText(0)
                     weeklyText: panel._weeklyText(0)
@@ -193,7 +193,7 @@ SurfaceCard {
                 }
                 PaceCard {
                     objectName: "paceCard_month"
-                    label: qsTr("Last 30 Days")
+                    label: Theme.digits(qsTr("Last 30 Days"))
                     tone: Theme.green
                     dailyText: panel._dailyText(1)
                     weeklyText: panel._weeklyText(1)
@@ -302,8 +302,8 @@ SurfaceCard {
 
                 SuggestionCard {
                     objectName: "suggestion_sixMonths"
-                    label: qsTr("To finish in 6 months")
-                    paceText: qsTr("%1 prayers/day").arg(Format.oneDecimal(paceFigures.suggestions[0].pace))
+                    label: Theme.digits(qsTr("To finish in 6 months"))
+                    paceText: Theme.digits(qsTr("%1 prayers/day").arg(Format.oneDecimal(paceFigures.suggestions[0].pace)))
                     tone: panel._toneColor(paceFigures.suggestions[0].tone)
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -311,8 +311,8 @@ SurfaceCard {
                 }
                 SuggestionCard {
                     objectName: "suggestion_oneYear"
-                    label: qsTr("To finish in 1 year")
-                    paceText: qsTr("%1 prayers/day").arg(Format.oneDecimal(paceFigures.suggestions[1].pace))
+                    label: Theme.digits(qsTr("To finish in 1 year"))
+                    paceText: Theme.digits(qsTr("%1 prayers/day").arg(Format.oneDecimal(paceFigures.suggestions[1].pace)))
                     tone: panel._toneColor(paceFigures.suggestions[1].tone)
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

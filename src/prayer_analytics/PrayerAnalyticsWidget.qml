@@ -87,10 +87,10 @@ SurfaceCard {
 
                 TextButton {
                     objectName: "monthPickerButton"
-                    text: monthStats.shortTitle
+                    text: Theme.digits(monthStats.shortTitle)
                     leftPadding: 8
                     rightPadding: 8
-                    Accessible.name: qsTr("%1, choose a month").arg(monthStats.shortTitle)
+                    Accessible.name: Theme.digits(qsTr("%1, choose a month").arg(monthStats.shortTitle))
                     onClicked: card._showMonthPicker()
                 }
 
@@ -114,7 +114,7 @@ SurfaceCard {
 
         Label {
             objectName: "monthTitle"
-            text: monthStats.title
+            text: Theme.digits(monthStats.title)
             color: Theme.primary
             font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
@@ -127,13 +127,13 @@ SurfaceCard {
             SummaryRow {
                 objectName: "totalPrayersRow"
                 label: qsTr("Total Prayers")
-                value: qsTr("%1 prayers").arg(monthStats.totalText)
+                value: Theme.digits(Theme.places(qsTr("%1 prayers", "", Theme.pluralCount(monthStats.totalText)), [monthStats.totalText]))
                 Layout.fillWidth: true
             }
             SummaryRow {
                 objectName: "completionRow"
                 label: qsTr("Completion")
-                value: Format.oneDecimal(monthStats.completionPercent) + "%"
+                value: Theme.digits(Format.oneDecimal(monthStats.completionPercent)) + "%"
                 Layout.fillWidth: true
             }
             SummaryRow {

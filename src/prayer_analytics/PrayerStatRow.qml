@@ -8,6 +8,8 @@ RowLayout {
     id: row
 
     property string prayerName
+    // The name as the screens show it, in the chosen language.
+    readonly property string shownName: qsTranslate("Prayer", row.prayerName)
     property string countText
     property color prayerColor: Theme.greyHue
     // The prayer's hue in a tone that stands out on the dark card.
@@ -16,7 +18,7 @@ RowLayout {
     spacing: 12
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: row.prayerName + ": " + row.countText
+    Accessible.name: qsTr("%1: %2").arg(row.shownName).arg(Theme.digits(row.countText))
 
     Rectangle {
         objectName: "dot"
@@ -27,7 +29,7 @@ RowLayout {
     }
 
     Text {
-        text: row.prayerName
+        text: row.shownName
         color: Theme.onSurface
         font.pixelSize: Theme.sp(14)
         font.weight: Font.Medium
@@ -38,7 +40,7 @@ RowLayout {
 
     Pill {
         objectName: "count"
-        text: row.countText
+        text: Theme.digits(row.countText)
         bold: true
         fontSize: 13
         color: Theme.tint(row._ink, 0.2)

@@ -1,10 +1,13 @@
 #include "monthly_analytics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
 #include "local_time.h"
 #include "prayers.h"
+#include "ui_language.h"
 
 namespace {
 
@@ -32,6 +35,11 @@ MonthlyAnalytics::MonthlyAnalytics(QObject *parent)
 {
     const qc::LocalDateTime local = qc::toLocal(m_selected);
     m_month = {local.year, local.month};
+    // The titles are said again in a newly chosen language.
+    connect(UiLanguage::notifier(), &LanguageNotifier::changed, this, [this] {
+        emit selectedMonthChanged();
+        emit figuresChanged();
+    });
 }
 
 void MonthlyAnalytics::setService(PrayerAnalyticsService *service)
@@ -57,14 +65,32 @@ int MonthlyAnalytics::year() const
                                                      std::numeric_limits<int>::max()));
 }
 
+// "March 2024" in the language of the screens: its month names, its order.
+QString MonthlyAnalytics::monthTitle(QLocale::FormatType form) const
+{
+    const QString language = UiLanguage::installed();
+    const QString name = language == QLatin1String(UiLanguage::kSource)
+                             ? textOf(form == QLocale::LongFormat ? qc::monthName(m_month.month)
+                                                                  : qc::shortMonthName(m_month.month))
+                             : UiLanguage::locale(language).standaloneMonthName(m_month.month, form);
+    return QCoreApplication::translate("CalendarMath", "%1 %2", "month, year")
+        .arg(name, QString::number(m_month.year));
+}
+
+QString MonthlyAnalytics::bestPrayer() const
+{
+    const QString best = QString::fromStdString(m_figures.bestPrayer);
+    return best == QLatin1String("None") ? tr("None") : UiLanguage::prayerName(best);
+}
+
 QString MonthlyAnalytics::title() const
 {
-    return textOf(qc::monthName(m_month.month)) + QLatin1Char(' ') + QString::number(m_month.year);
+    return monthTitle(QLocale::LongFormat);
 }
 
 QString MonthlyAnalytics::shortTitle() const
 {
-    return textOf(qc::shortMonthName(m_month.month)) + QLatin1Char(' ') + QString::number(m_month.year);
+    return monthTitle(QLocale::ShortFormat);
 }
 
 QStringList MonthlyAnalytics::prayerNames()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -54,7 +55,8 @@ public:
     QStringList countTexts() const;
     QString totalText() const;
     double completionPercent() const { return m_figures.completionPercent; }
-    QString bestPrayer() const { return QString::fromStdString(m_figures.bestPrayer); }
+    // The name of the prayer made up most this month, as shown; "None" when none was.
+    QString bestPrayer() const;
     bool nextEnabled() const;
 
     Q_INVOKABLE void showPreviousMonth();
@@ -79,6 +81,7 @@ signals:
     void figuresChanged();
 
 private:
+    QString monthTitle(QLocale::FormatType form) const;
     void select(qc::YearMonth month);
     void refresh();
 

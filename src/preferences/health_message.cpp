@@ -8,109 +8,146 @@ namespace qc::prefs {
 
 namespace {
 
-std::string clockTime(std::int64_t micros)
+Sentence clockTime(std::int64_t micros)
 {
     const LocalDateTime local = toLocal(Instant(Micros(micros)));
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", local.hour, local.minute);
-    return text;
+    return Sentence::figure(text);
 }
 
-std::string whyWritesFail(const PreferencesStore::Health &health)
+Sentence whyWritesFail(const PreferencesStore::Health &health)
 {
     if (health.noFolder)
-        return "there is no folder to keep the data file in.";
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "there is no folder to keep the data file in."));
     switch (health.kind) {
     case FailureKind::DiskFull:
-        return "the disk is full.";
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the disk is full."));
     case FailureKind::ReadOnly:
-        return "the disk is read-only.";
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the disk is read-only."));
     case FailureKind::NoPermission:
-        return "the data folder does not allow writing.";
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the data folder does not allow writing."));
     case FailureKind::FolderInPlace:
-        return "a folder is in the place of the data file.";
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "a folder is in the place of the data file."));
     case FailureKind::FileRefuses:
-        return "the data file " + (health.file.empty() ? std::string() : pathToUtf8(health.file.filename()) + " ") +
-               "does not allow changes.";
+        if (health.file.empty())
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the data file does not allow changes."));
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the data file %1 does not allow changes."),
+                              {Sentence::verbatim(pathToUtf8(health.file.filename()))});
     case FailureKind::TooLarge:
     case FailureKind::DanglingLink:
     case FailureKind::Other:
         break;
     }
-    return health.reason.empty() ? "the data file could not be written."
-                                 : "the data file could not be written (" + health.reason + ").";
+    if (health.reason.empty())
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the data file could not be written."));
+    return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "the data file could not be written (%1)."),
+                          {Sentence::verbatim(health.reason)});
 }
 
 } // namespace
 
-std::string healthMessage(const PreferencesStore::Health &health)
+Sentence healthMessage(const PreferencesStore::Health &health)
 {
     using State = PreferencesStore::Health::State;
     switch (health.state) {
     case State::Fine:
         return {};
-    case State::Unreadable: {
-        std::string why;
+    case State::Unreadable:
         if (health.tooDeep)
-            why = " (it is nested too deeply)";
-        else if (health.kind == FailureKind::FolderInPlace)
-            why = " (a folder is in its place)";
-        else if (health.kind == FailureKind::NoPermission)
-            why = " (reading it is not allowed)";
-        else if (health.kind == FailureKind::TooLarge)
-            why = " (it is too large)";
-        else if (health.kind == FailureKind::DanglingLink)
-            why = " (it is a link to a file that does not exist)";
-        return "Your data file could not be read" + why +
-               ", so nothing you change is being saved. The file is kept as it was.";
-    }
-    case State::WritesFailing: {
-        const std::string since = health.unsavedSinceMicros
-                                      ? "Changes since " + clockTime(*health.unsavedSinceMicros) + " are not saved: "
-                                      : "Changes are not saved: ";
-        return since + whyWritesFail(health);
-    }
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read (it is nested too deeply), so nothing "
+                "you change is being saved. The file is kept as it was."));
+        if (health.kind == FailureKind::FolderInPlace)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read (a folder is in its place), so nothing "
+                "you change is being saved. The file is kept as it was."));
+        if (health.kind == FailureKind::NoPermission)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read (reading it is not allowed), so "
+                "nothing you change is being saved. The file is kept as it was."));
+        if (health.kind == FailureKind::TooLarge)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read (it is too large), so nothing you "
+                "change is being saved. The file is kept as it was."));
+        if (health.kind == FailureKind::DanglingLink)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read (it is a link to a file that does not "
+                "exist), so nothing you change is being saved. The file is kept as it "
+                "was."));
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+            "Your data file could not be read, so nothing you change is being saved. "
+            "The file is kept as it was."));
+    case State::WritesFailing:
+        if (!health.unsavedSinceMicros)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "Changes are not saved: %1"), {whyWritesFail(health)});
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "Changes since %1 are not saved: %2"),
+                              {clockTime(*health.unsavedSinceMicros), whyWritesFail(health)});
     }
     return {};
 }
 
-std::string unsavedAtQuitMessage(const PreferencesStore::Health &health, std::optional<std::int64_t> sinceMicros,
-                                 bool stillWriting)
+Sentence unsavedAtQuitMessage(const PreferencesStore::Health &health, std::optional<std::int64_t> sinceMicros,
+                              bool stillWriting)
 {
-    const std::string changes =
-        sinceMicros ? "Your changes since " + clockTime(*sinceMicros) : std::string("Your latest changes");
-    if (stillWriting && health.state != PreferencesStore::Health::State::WritesFailing)
-        return changes + " are not saved yet: the disk has not finished writing them.";
-    return changes + " are not saved: " + whyWritesFail(health);
+    if (stillWriting && health.state != PreferencesStore::Health::State::WritesFailing) {
+        if (!sinceMicros)
+            return Sentence::text(QT_TRANSLATE_NOOP(
+                "Sentence", "Your latest changes are not saved yet: the disk has not finished writing them."));
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "Your changes since %1 are not saved yet: the disk has "
+                                                            "not finished writing them."),
+                              {clockTime(*sinceMicros)});
+    }
+    if (!sinceMicros)
+        return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "Your latest changes are not saved: %1"),
+                              {whyWritesFail(health)});
+    return Sentence::text(QT_TRANSLATE_NOOP("Sentence", "Your changes since %1 are not saved: %2"),
+                          {clockTime(*sinceMicros), whyWritesFail(health)});
 }
 
-std::string copyFailureMessage(FailureKind kind, const std::string &reason)
+Sentence copyFailureMessage(FailureKind kind, const std::string &reason, CopyOf what)
 {
+    const bool backup = what == CopyOf::Backup;
     switch (kind) {
     case FailureKind::DiskFull:
-        return "The copy could not be saved: that disk is full.";
+        return Sentence::text(backup
+                ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved: that disk is full.")
+                : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved: that disk is full."));
     case FailureKind::ReadOnly:
-        return "The copy could not be saved: that disk is read-only.";
+        return Sentence::text(backup
+                ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved: that disk is read-only.")
+                : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved: that disk is read-only."));
     case FailureKind::NoPermission:
     case FailureKind::FileRefuses:
-        return "The copy could not be saved: that folder does not allow writing.";
+        return Sentence::text(backup
+                ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved: that folder does not allow writing.")
+                : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved: that folder does not allow writing."));
     case FailureKind::FolderInPlace:
-        return "The copy could not be saved: a folder has that name.";
+        return Sentence::text(backup
+                ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved: a folder has that name.")
+                : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved: a folder has that name."));
     default:
         break;
     }
-    return reason.empty() ? "The copy could not be saved." : "The copy could not be saved (" + reason + ").";
+    if (reason.empty())
+        return Sentence::text(backup ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved.")
+                                     : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved."));
+    return Sentence::text(backup ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved (%1).")
+                                 : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved (%1)."),
+        {Sentence::verbatim(reason)});
 }
 
-std::string unsavedAtLastEndMessage(std::int64_t sinceMicros)
+Sentence unsavedAtLastEndMessage(std::int64_t sinceMicros)
 {
     if (sinceMicros <= 0)
-        return "Your last changes before Qada Counter closed could not be saved.";
+        return Sentence::text(
+            QT_TRANSLATE_NOOP("Sentence", "Your last changes before Qada Counter closed could not be saved."));
     const LocalDateTime local = toLocal(Instant(Micros(sinceMicros)));
-    char date[16];
+    char date[32];
     std::snprintf(date, sizeof date, "%d/%d/%lld", local.month, local.day, static_cast<long long>(local.year));
-    return "Your changes since " + clockTime(sinceMicros) + " on " + date +
-           " could not be saved before Qada Counter closed.";
+    return Sentence::text(
+        QT_TRANSLATE_NOOP("Sentence", "Your changes since %1 on %2 could not be saved before Qada Counter closed."),
+        {clockTime(sinceMicros), Sentence::figure(date)});
 }
 
 } // namespace qc::prefs

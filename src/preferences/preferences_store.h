@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "file_ops.h"
+#include "sentence.h"
 #include "support_folder.h"
 
 namespace qc::prefs {
@@ -238,7 +239,7 @@ public:
     struct BackupFile {
         std::filesystem::path path;
         BackupRefusal refusal = BackupRefusal::None;
-        std::string refusalText; // a plain sentence; empty when readable
+        Sentence refusalText;    // a plain sentence; empty when readable
         std::string reason;      // the system's own words, for the log
         std::optional<std::int64_t> modifiedMicros;
         std::shared_ptr<const Contents> contents; // null when refused

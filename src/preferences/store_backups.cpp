@@ -104,49 +104,49 @@ PreferencesStore::BackupFile PreferencesStore::readBackupOnWorker(const BackupRe
 {
     BackupFile file;
     file.path = request.path;
-    auto refuse = [&](BackupRefusal refusal, std::string text, std::string reason) {
+    auto refuse = [&](BackupRefusal refusal, const char *text, std::string reason) {
         file.refusal = refusal;
-        file.refusalText = std::move(text);
+        file.refusalText = Sentence::text(text);
         file.reason = std::move(reason);
         return std::move(file);
     };
     auto &files = *m_options.files;
     const auto read = files.readFile(request.path);
     if (read.status == FileOps::ReadResult::Status::Missing)
-        return refuse(BackupRefusal::Missing, "The file could not be found.", "missing");
+        return refuse(BackupRefusal::Missing, QT_TRANSLATE_NOOP("Sentence", "The file could not be found."), "missing");
     if (read.status == FileOps::ReadResult::Status::Error) {
         switch (read.kind) {
         case FailureKind::TooLarge:
-            return refuse(BackupRefusal::TooLarge, "The file is too large to be a Qada Counter backup.", read.error);
+            return refuse(BackupRefusal::TooLarge, QT_TRANSLATE_NOOP("Sentence", "The file is too large to be a Qada Counter backup."), read.error);
         case FailureKind::FolderInPlace:
-            return refuse(BackupRefusal::Folder, "This is a folder, not a backup file.", read.error);
+            return refuse(BackupRefusal::Folder, QT_TRANSLATE_NOOP("Sentence", "This is a folder, not a backup file."), read.error);
         case FailureKind::NoPermission:
-            return refuse(BackupRefusal::NoPermission, "You do not have permission to read the file.", read.error);
+            return refuse(BackupRefusal::NoPermission, QT_TRANSLATE_NOOP("Sentence", "You do not have permission to read the file."), read.error);
         case FailureKind::DanglingLink:
-            return refuse(BackupRefusal::Missing, "The file could not be found.", read.error);
+            return refuse(BackupRefusal::Missing, QT_TRANSLATE_NOOP("Sentence", "The file could not be found."), read.error);
         default:
-            return refuse(BackupRefusal::Unreadable, "The file could not be read.", read.error);
+            return refuse(BackupRefusal::Unreadable, QT_TRANSLATE_NOOP("Sentence", "The file could not be read."), read.error);
         }
     }
     file.modifiedMicros = files.modifiedMicros(request.path);
     if (blank(read.content))
-        return refuse(BackupRefusal::Empty, "The file is empty.", "empty");
+        return refuse(BackupRefusal::Empty, QT_TRANSLATE_NOOP("Sentence", "The file is empty."), "empty");
     Parsed parsed = parseFileText(read.content);
     if (!parsed.ok) {
         if (parsed.tooDeep)
-            return refuse(BackupRefusal::TooDeep, "The file is nested too deeply to be a Qada Counter backup.",
+            return refuse(BackupRefusal::TooDeep, QT_TRANSLATE_NOOP("Sentence", "The file is nested too deeply to be a Qada Counter backup."),
                           parsed.reason);
         if (parsed.kind == FailureKind::TooLarge)
-            return refuse(BackupRefusal::TooLarge, "The file is too large to be a Qada Counter backup.",
+            return refuse(BackupRefusal::TooLarge, QT_TRANSLATE_NOOP("Sentence", "The file is too large to be a Qada Counter backup."),
                           parsed.reason);
-        return refuse(BackupRefusal::NotJson, "The file is not a Qada Counter backup: it is not JSON.", parsed.reason);
+        return refuse(BackupRefusal::NotJson, QT_TRANSLATE_NOOP("Sentence", "The file is not a Qada Counter backup: it is not JSON."), parsed.reason);
     }
     if (parsed.notObject)
         return refuse(BackupRefusal::NotObject,
-                      "The file is not a Qada Counter backup: it does not hold a set of named values.", "not an object");
+                      QT_TRANSLATE_NOOP("Sentence", "The file is not a Qada Counter backup: it does not hold a set of named values."), "not an object");
     const View backup(parsed.contents.data, m_options.prefix);
     if (!backup.hasAnyKey())
-        return refuse(BackupRefusal::NoData, "The file holds no Qada Counter data.", "no member with the prefix");
+        return refuse(BackupRefusal::NoData, QT_TRANSLATE_NOOP("Sentence", "The file holds no Qada Counter data."), "no member with the prefix");
     if (request.examine) {
         // What the store holds with every change so far, copied so that the
         // interface thread goes on changing it meanwhile.

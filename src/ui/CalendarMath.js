@@ -70,24 +70,57 @@ function normalized(date, fallback) {
     return make(Number(date.year), Number(date.month || 1), Number(date.day || 1))
 }
 
-// The app's dates read in US English whatever the system locale is.
+// The dates read in the language of the screens (Qt.uiLanguage): in US
+// English, whatever the system locale is, until another is chosen; in
+// another, with its locale's names and in the order its translation gives.
 const dayNames = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
 const monthNames = ["January", "February", "March", "April", "May", "June", "July",
                     "August", "September", "October", "November", "December"]
+// Locale.LongFormat, ShortFormat and NarrowFormat, by value.
+const longForm = 0, shortForm = 1, narrowForm = 2
+
+function _locale() {
+    const language = Qt.uiLanguage
+    return language && language !== "en" ? Qt.locale(language) : null
+}
+
+// Sunday is 0.
+function dayName(day, form) {
+    const locale = _locale()
+    if (locale)
+        return locale.dayName(day, form)
+    return form === longForm ? dayNames[day] : form === shortForm ? dayNames[day].slice(0, 3)
+                                                                  : dayNames[day].charAt(0)
+}
+
+// January is 1; standalone: the month's name on its own, not within a date.
+function monthName(month, form, standalone) {
+    const locale = _locale()
+    if (locale)
+        return standalone ? locale.standaloneMonthName(month - 1, form) : locale.monthName(month - 1, form)
+    return form === longForm ? monthNames[month - 1] : monthNames[month - 1].slice(0, 3)
+}
+
+// The initials over the month grid's columns, Sunday first.
+function weekdayInitials() {
+    return [0, 1, 2, 3, 4, 5, 6].map(day => dayName(day, narrowForm))
+}
 
 // "Sat, Mar 16"
 function formatHeadline(date) {
-    return dayNames[weekday(date.year, date.month, date.day)].slice(0, 3) + ", "
-            + monthNames[date.month - 1].slice(0, 3) + " " + date.day
+    return qsTranslate("CalendarMath", "%1, %2 %3", "short weekday, short month, day")
+            .arg(dayName(weekday(date.year, date.month, date.day), shortForm))
+            .arg(monthName(date.month, shortForm, false)).arg(date.day)
 }
 
 // "March 2024"
 function formatMonthYear(year, month) {
-    return monthNames[month - 1] + " " + year
+    return qsTranslate("CalendarMath", "%1 %2", "month, year").arg(monthName(month, longForm, true)).arg(year)
 }
 
 // "Saturday, March 16, 2024", for screen readers.
 function formatLong(date) {
-    return dayNames[weekday(date.year, date.month, date.day)] + ", "
-            + monthNames[date.month - 1] + " " + date.day + ", " + date.year
+    return qsTranslate("CalendarMath", "%1, %2 %3, %4", "weekday, month, day, year")
+            .arg(dayName(weekday(date.year, date.month, date.day), longForm))
+            .arg(monthName(date.month, longForm, false)).arg(date.day).arg(date.year)
 }

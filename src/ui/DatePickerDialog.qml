@@ -165,6 +165,7 @@ Dialog {
         spacing: 20
 
         Text {
+            width: parent.width
             text: picker.headerText
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.sp(14)
@@ -173,11 +174,12 @@ Dialog {
 
         Text {
             objectName: "datePickerHeadline"
-            text: CalendarMath.formatHeadline(picker.selectedDate)
+            width: parent.width
+            text: Theme.digits(CalendarMath.formatHeadline(picker.selectedDate))
             color: Theme.onSurface
             font.pixelSize: Theme.sp(32)
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Selected date: %1").arg(CalendarMath.formatLong(picker.selectedDate))
+            Accessible.name: Theme.digits(qsTr("Selected date: %1").arg(CalendarMath.formatLong(picker.selectedDate)))
         }
     }
 
@@ -213,7 +215,7 @@ Dialog {
                 leftPadding: 12
                 rightPadding: 8
                 focusPolicy: Qt.StrongFocus
-                text: CalendarMath.formatMonthYear(picker._viewYear, picker._viewMonth)
+                text: Theme.digits(CalendarMath.formatMonthYear(picker._viewYear, picker._viewMonth))
                 onClicked: picker.yearMode = !picker.yearMode
                 Keys.onReturnPressed: titleButton.clicked()
                 Keys.onEnterPressed: titleButton.clicked()

@@ -59,7 +59,7 @@ Column {
 
     Row {
         Repeater {
-            model: ["S", "M", "T", "W", "T", "F", "S"]
+            model: CalendarMath.weekdayInitials()
             delegate: Text {
                 required property string modelData
                 width: grid.cellSize
@@ -102,7 +102,7 @@ Column {
                                                  grid.firstDate, grid.lastDate)
                 // The focused day stays a Tab stop until the focus has left it.
                 focusPolicy: dayButton.day === grid._tabDay || dayButton.activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                text: dayButton.inMonth ? String(dayButton.day) : ""
+                text: dayButton.inMonth ? Theme.digits(dayButton.day) : ""
                 onClicked: grid.daySelected(dayButton.day)
                 Keys.onReturnPressed: grid.dayConfirmed(dayButton.day)
                 Keys.onEnterPressed: grid.dayConfirmed(dayButton.day)
@@ -110,7 +110,8 @@ Column {
                 Accessible.ignored: !dayButton.inMonth
                 Accessible.role: Accessible.Button
                 Accessible.name: dayButton.inMonth
-                                 ? CalendarMath.formatLong(CalendarMath.make(grid.year, grid.month, dayButton.day)) : ""
+                                 ? Theme.digits(CalendarMath.formatLong(CalendarMath.make(grid.year, grid.month,
+                                                                                          dayButton.day))) : ""
                 Accessible.checkable: true
                 Accessible.checked: dayButton.isSelected
                 Accessible.description: dayButton.inMonth && !dayButton.enabled ? qsTr("Unavailable") : ""

@@ -55,7 +55,7 @@ GridView {
         width: years.cellWidth
         height: years.cellHeight
         focusPolicy: yearButton.year === years._focusedYear || yearButton.activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-        text: String(yearButton.year)
+        text: Theme.digits(yearButton.year)
         onClicked: years.yearChosen(yearButton.year)
         onActiveFocusChanged: {
             if (yearButton.activeFocus)

@@ -19,6 +19,15 @@ Text {
     lineHeightMode: Text.FixedHeight
     lineHeight: icon.size
 
+    // Arrows that point along the line (back, forward, previous, next) point
+    // the other way where the screens run right to left.
+    readonly property bool _flipped: Qt.application.layoutDirection === Qt.RightToLeft
+                                     && ["arrow_back", "arrow_forward", "chevron_left", "chevron_right"].indexOf(icon.name) >= 0
+    transform: Scale {
+        origin.x: icon.width / 2
+        xScale: icon._flipped ? -1 : 1
+    }
+
     // Decorative: whatever holds the icon carries the accessible name.
     Accessible.role: Accessible.Graphic
     Accessible.ignored: true

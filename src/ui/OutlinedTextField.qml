@@ -3,7 +3,7 @@ import QadaCounter
 import QtQuick.Controls
 
 // An outlined text field with a floating label, an optional leading icon and a
-// supporting line under it. `digitsOnly` refuses anything but 0-9.
+// supporting line under it. `digitsOnly` refuses anything but digits (0-9, or the Arabic and Urdu ones).
 Column {
     id: field
 
@@ -61,6 +61,9 @@ Column {
             color: Theme.onSurface
             font.pixelSize: Theme.sp(16)
             selectByMouse: true
+            // Typed from the side the language starts at (mirrored right to
+            // left), whatever the text: digits and paths too.
+            horizontalAlignment: TextInput.AlignLeft
             inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : field.inputMethodHints
             validator: field.digitsOnly ? digits : null
             background: null
@@ -74,7 +77,7 @@ Column {
 
             RegularExpressionValidator {
                 id: digits
-                regularExpression: /[0-9]*/
+                regularExpression: /[0-9٠-٩۰-۹]*/
             }
         }
 

@@ -78,6 +78,33 @@ QtObject {
         return Math.round(px * theme.textScale)
     }
 
+    // Whether the screens run right to left (Arabic, Urdu): layouts mirror
+    // by themselves; what is placed by its x reads this.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+
+    // The zero of the digits numbers are written with ("0", or "\u0660" for
+    // the Arabic-Indic ones), and a text with its 0-9 written so.
+    property string zeroDigit: "0"
+    function digits(value) {
+        const text = String(value)
+        if (theme.zeroDigit === "0")
+            return text
+        const zero = theme.zeroDigit.charCodeAt(0)
+        return text.replace(/[0-9]/g, digit => String.fromCharCode(zero + digit.charCodeAt(0) - 48))
+    }
+    // A translated text with its numbered places (%1, %2, ...) filled in one
+    // pass: a place that a plural form leaves out (a number said in a word,
+    // "two days") is simply not there, and a filled value is not read again.
+    function places(text, values) {
+        return String(text).replace(/%([1-9])/g, (place, n) => n <= values.length ? String(values[n - 1]) : place)
+    }
+    // The number of a count's text ("1,234"), as a translation's plural
+    // form is chosen by; at most 2^31 - 1.
+    function pluralCount(text) {
+        const count = parseInt(String(text).replace(/[^0-9-]/g, ""), 10)
+        return isNaN(count) ? 0 : Math.min(count, 2147483647)
+    }
+
     // Family for Text items that show Material Icons ligatures; the font file
     // ships in the module's resources.
     readonly property string iconFont: IconFont.family

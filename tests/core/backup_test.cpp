@@ -103,13 +103,13 @@ TEST(Backup, ACopyRestoredAfterAClearGivesTheSameFileAndValues)
     ASSERT_EQ(app.prayersLeft(), 5);
 
     const BackupCheck c = check(app.h, copy);
-    ASSERT_TRUE(c.acceptable()) << c.file.refusalText;
+    ASSERT_TRUE(c.acceptable()) << c.file.refusalText.inEnglish();
     EXPECT_EQ(c.backup.prayersLeft, 5000);
     EXPECT_EQ(c.backup.recordedDays, 3);
     EXPECT_EQ(c.backup.spanDays(), 37); // 2024-01-05 to 2024-02-10
     EXPECT_EQ(c.current.prayersLeft, 5);
     EXPECT_EQ(c.current.recordedDays, 0);
-    EXPECT_EQ(restoreQuestion(c.current, c.backup),
+    EXPECT_EQ(restoreQuestion(c.current, c.backup).inEnglish(),
               "Replace 5 prayers left and no history with 5,000 prayers left and 37 days of history?");
 
     app.files->replacements = 0;
@@ -135,7 +135,7 @@ TEST(Backup, TheFileModificationTimeIsReported)
     const auto when = std::chrono::sys_seconds(std::chrono::seconds(1612325106));
     std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(when));
     const BackupCheck c = check(h, path);
-    ASSERT_TRUE(c.acceptable()) << c.file.refusalText;
+    ASSERT_TRUE(c.acceptable()) << c.file.refusalText.inEnglish();
     ASSERT_TRUE(c.file.modifiedMicros.has_value());
     EXPECT_EQ(*c.file.modifiedMicros, std::int64_t(1612325106) * 1'000'000);
     EXPECT_EQ(c.backup.prayersLeft, 12);
@@ -243,7 +243,7 @@ TEST(Backup, ABadFileIsRefusedWithItsReasonAndTheDataFileStaysAsItWas)
         const BackupCheck answer = check(h, path);
         EXPECT_FALSE(answer.acceptable());
         EXPECT_EQ(answer.file.refusal, c.refusal);
-        EXPECT_EQ(answer.file.refusalText, c.sentence);
+        EXPECT_EQ(answer.file.refusalText.inEnglish(), c.sentence);
         EXPECT_EQ(answer.file.contents, nullptr);
 
         EXPECT_FALSE(restoreBackup(*h.store, answer).has_value());
@@ -263,7 +263,7 @@ TEST(Backup, ValuesInAnySpellingOfAWholeNumberAreTaken)
                           R"("qada_counter.prayer_Isha":9223372036854775807,"qada_counter.analytics_Asr":"",)"
                           R"("qada_counter.analytics_Fajr":"202402:1,bad,202403:2"})");
     const BackupCheck c = check(h, path);
-    ASSERT_TRUE(c.acceptable()) << c.file.refusalText;
+    ASSERT_TRUE(c.acceptable()) << c.file.refusalText.inEnglish();
     EXPECT_EQ(c.backup.prayersLeft, INT64_MAX); // saturates
     // Months without days span the whole months.
     EXPECT_EQ(c.backup.firstDay, dayNumber(2024, 2, 1));
@@ -279,7 +279,7 @@ TEST(Backup, ARestoreAndItsUndoAreOneReplacementEachToTheByte)
     const auto path = tmp.path() / "backup.json";
     test::writeText(path, kBackup);
     const BackupCheck c = check(app.h, path);
-    ASSERT_TRUE(c.acceptable()) << c.file.refusalText;
+    ASSERT_TRUE(c.acceptable()) << c.file.refusalText.inEnglish();
 
     // An undo taken before the restore belongs to what the restore replaced.
     const auto pressUndo = UndoRecord::beforeCounters(*app.h.store, app.counters, &app.analytics);
@@ -608,12 +608,13 @@ TEST(BackupText, TheQuestionSaysCountsAndSpansPlainly)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.history);
-        EXPECT_EQ(historyText(c.figures), c.history);
+        EXPECT_EQ(historyText(c.figures).inEnglish(), c.history);
     }
     EXPECT_EQ(restoreQuestion(figures(2345, from({2024, 1, 1}, {2024, 12, 31})),
-                              figures(1234, from({2021, 6, 1}, {2024, 6, 10}))),
+                              figures(1234, from({2021, 6, 1}, {2024, 6, 10})))
+                  .inEnglish(),
               "Replace 2,345 prayers left and 1 year of history with 1,234 prayers left and 3 years of history?");
-    EXPECT_EQ(restoreQuestion(figures(1, std::nullopt), figures(0, std::nullopt)),
+    EXPECT_EQ(restoreQuestion(figures(1, std::nullopt), figures(0, std::nullopt)).inEnglish(),
               "Replace 1 prayer left and no history with 0 prayers left and no history?");
 }
 

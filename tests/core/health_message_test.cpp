@@ -36,7 +36,7 @@ TEST(HealthMessage, SaysWhatIsWrongInPlainWords)
          "Changes since 14:05 are not saved: the data file could not be written (Input/output error)."},
     };
     for (const auto &[health, expected] : cases)
-        EXPECT_EQ(healthMessage(health), expected);
+        EXPECT_EQ(healthMessage(health).inEnglish(), expected);
 }
 
 // The question asked at quit: since when, and why; a disk that has not
@@ -45,12 +45,12 @@ TEST(HealthMessage, TheQuitQuestionSaysSinceWhenAndWhy)
 {
     const std::int64_t at1405 = fromLocal({2025, 3, 10, 14, 5, 59, 0}).time_since_epoch().count();
     const Health full{Health::State::WritesFailing, FailureKind::DiskFull, false, false, {}, {}, at1405};
-    EXPECT_EQ(unsavedAtQuitMessage(full, at1405, false), "Your changes since 14:05 are not saved: the disk is full.");
-    EXPECT_EQ(unsavedAtQuitMessage(full, at1405, true), "Your changes since 14:05 are not saved: the disk is full.");
-    EXPECT_EQ(unsavedAtQuitMessage(Health{}, at1405, true),
+    EXPECT_EQ(unsavedAtQuitMessage(full, at1405, false).inEnglish(), "Your changes since 14:05 are not saved: the disk is full.");
+    EXPECT_EQ(unsavedAtQuitMessage(full, at1405, true).inEnglish(), "Your changes since 14:05 are not saved: the disk is full.");
+    EXPECT_EQ(unsavedAtQuitMessage(Health{}, at1405, true).inEnglish(),
               "Your changes since 14:05 are not saved yet: the disk has not finished writing them.");
-    EXPECT_EQ(unsavedAtQuitMessage(full, std::nullopt, false), "Your latest changes are not saved: the disk is full.");
-    EXPECT_EQ(unsavedAtLastEndMessage(0), "Your last changes before Qada Counter closed could not be saved.");
+    EXPECT_EQ(unsavedAtQuitMessage(full, std::nullopt, false).inEnglish(), "Your latest changes are not saved: the disk is full.");
+    EXPECT_EQ(unsavedAtLastEndMessage(0).inEnglish(), "Your last changes before Qada Counter closed could not be saved.");
 }
 
 } // namespace

@@ -72,6 +72,18 @@ TEST(ParseDigits, AcceptsOnlyPlainDigitsWithin64Bits)
     EXPECT_EQ(parseDigits("0x10"), std::nullopt);
 }
 
+TEST(AsciiDigits, ReadsArabicIndicAndExtendedDigitsAsTyped)
+{
+    EXPECT_EQ(withAsciiDigits("٤٠"), "40");                 // Arabic-Indic
+    EXPECT_EQ(withAsciiDigits("۱۲۹"), "129");         // Extended (Urdu, Persian)
+    EXPECT_EQ(withAsciiDigits(" ٠٩ 5"), " 09 5");          // mixed, spaces kept
+    EXPECT_EQ(withAsciiDigits("١٫٥"), "1٫" "5"); // the Arabic decimal sign is no digit
+    EXPECT_EQ(withAsciiDigits("؀ٟ٪ۯۺ"), "؀ٟ٪ۯۺ");
+    EXPECT_EQ(withAsciiDigits("Ù"), "Ù");                       // a cut sequence stays cut
+    EXPECT_EQ(parseInteger(withAsciiDigits("٤٠")), 40);
+    EXPECT_EQ(parseDigits(withAsciiDigits("۳۶۵")), 365);
+}
+
 struct FormatCase {
     double value;
     const char *expected;

@@ -47,7 +47,7 @@ TEST(StoreEdges, AFileAboveTheSizeLimitIsUnreadableWithoutBeingRead)
         EXPECT_FALSE(h.waitOpen());
         EXPECT_EQ(h.store->health().state, State::Unreadable);
         EXPECT_EQ(h.store->health().kind, FailureKind::TooLarge);
-        EXPECT_EQ(healthMessage(h.store->health()),
+        EXPECT_EQ(healthMessage(h.store->health()).inEnglish(),
                   "Your data file could not be read (it is too large), so nothing you change is being saved. "
                   "The file is kept as it was.");
         EXPECT_FALSE(h.writeInt("x", 6));
@@ -115,7 +115,7 @@ TEST(StoreEdges, AFileThatRefusesToBeReplacedIsNamed)
     ASSERT_TRUE(h.waitOpen());
     EXPECT_FALSE(h.writeInt("x", 1));
     EXPECT_EQ(h.store->health().kind, FailureKind::FileRefuses);
-    EXPECT_EQ(healthMessage(h.store->health()),
+    EXPECT_EQ(healthMessage(h.store->health()).inEnglish(),
               "Changes since 14:05 are not saved: the data file preferences.json does not allow changes.");
     EXPECT_EQ(test::readText(h.file()), "{}");
     EXPECT_FALSE(hasTemporaryFile(tmp.path()));
@@ -219,7 +219,7 @@ TEST(StoreEdges, ALinkToNothingIsUnreadableAndKept)
     EXPECT_FALSE(h.waitOpen());
     EXPECT_EQ(h.store->health().state, State::Unreadable);
     EXPECT_EQ(h.store->health().kind, FailureKind::DanglingLink);
-    EXPECT_EQ(healthMessage(h.store->health()),
+    EXPECT_EQ(healthMessage(h.store->health()).inEnglish(),
               "Your data file could not be read (it is a link to a file that does not exist), so nothing you "
               "change is being saved. The file is kept as it was.");
     EXPECT_FALSE(h.writeInt("x", 1));

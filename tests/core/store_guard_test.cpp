@@ -131,13 +131,13 @@ TEST(StoreGuard, ACopyThatFailsSaysWhy)
 
     const auto missingFolder = saveCopy(h, tmp.path() / "no such folder" / "copy.json");
     EXPECT_FALSE(missingFolder.ok);
-    EXPECT_EQ(copyFailureMessage(missingFolder.kind, missingFolder.reason).rfind("The copy could not be saved", 0), 0u);
+    EXPECT_EQ(copyFailureMessage(missingFolder.kind, missingFolder.reason).inEnglish().rfind("The copy could not be saved", 0), 0u);
 
     files->full = true;
     const auto full = saveCopy(h, tmp.path() / "copy.json");
     EXPECT_FALSE(full.ok);
     EXPECT_EQ(full.kind, FailureKind::DiskFull);
-    EXPECT_EQ(copyFailureMessage(full.kind, full.reason), "The copy could not be saved: that disk is full.");
+    EXPECT_EQ(copyFailureMessage(full.kind, full.reason).inEnglish(), "The copy could not be saved: that disk is full.");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "copy.json"));
     for (const auto &entry : std::filesystem::directory_iterator(tmp.path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
@@ -190,7 +190,7 @@ TEST(StoreGuard, ChangesLostAtTheEndAreToldAtTheNextStart)
     ASSERT_TRUE(next.waitOpen());
     ASSERT_TRUE(next.store->unsavedAtLastEnd());
     EXPECT_EQ(*next.store->unsavedAtLastEnd(), at1415);
-    EXPECT_EQ(unsavedAtLastEndMessage(at1415),
+    EXPECT_EQ(unsavedAtLastEndMessage(at1415).inEnglish(),
               "Your changes since 14:15 on 3/10/2025 could not be saved before Qada Counter closed.");
     EXPECT_EQ(next.store->getInt("a"), 2);
     EXPECT_FALSE(std::filesystem::exists(marker));
@@ -224,6 +224,6 @@ TEST(StoreGuard, WhenWrittenAnswersForTheChangesMadeSoFar)
     // Still failing, nothing on its way: the answer is at once, and no.
     EXPECT_FALSE(h.store->hasPendingWrites());
     EXPECT_EQ(whenWritten(), false);
-    EXPECT_EQ(unsavedAtQuitMessage(h.store->health(), h.store->unsavedSinceMicros(), false).rfind("Your changes since ", 0),
+    EXPECT_EQ(unsavedAtQuitMessage(h.store->health(), h.store->unsavedSinceMicros(), false).inEnglish().rfind("Your changes since ", 0),
               0u);
 }

@@ -2,7 +2,10 @@
 has a translation in every language (checked against the sources as they are
 now, not against the files' own list), and each translation keeps the
 numbered places (%1, %2, ...) of its source, so that no figure is lost or
-shown twice.
+shown twice. A plural text has a form for each plural case of its language,
+each checked on its own; a form may say its number in words ("two prayers")
+and leave out that one place. English, the sources' own language, has a file
+of plural forms only.
 
 Arguments: the lupdate executable, the sources' folder, the translations' folder."""
 
@@ -16,7 +19,19 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 LUPDATE, SOURCES, I18N = sys.argv[1:4]
-PLACE = re.compile(r"%(\d+|n)")
+PLACE = re.compile(r"%L?(\d+|n)")
+
+
+
+def says_all_but_one(places, kept):
+    """Whether `kept` is `places` with exactly one place left out."""
+    rest = list(places)
+    for place in kept:
+        if place not in rest:
+            return False
+        rest.remove(place)
+    return len(rest) == 1
+
 
 failures = []
 files = sorted(glob.glob(os.path.join(I18N, "qada-counter_*.ts")))
@@ -30,18 +45,28 @@ with tempfile.TemporaryDirectory() as scratch:
         # added to the sources since shows as unfinished.
         copy = os.path.join(scratch, os.path.basename(path))
         shutil.copy(path, copy)
-        subprocess.run([LUPDATE, "-silent", "-no-obsolete", "-locations", "none", SOURCES, "-ts", copy],
+        options = ["-pluralonly"] if language == "en" else []
+        subprocess.run([LUPDATE, "-silent", "-no-obsolete", "-locations", "none", *options, SOURCES, "-ts", copy],
                        check=True, capture_output=True)
         for message in ElementTree.parse(copy).getroot().iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
-            text = "".join(translation.itertext()) if translation is not None else ""
+            plural = message.get("numerus") == "yes"
+            forms = [] if translation is None else \
+                ["".join(form.itertext()) for form in translation.iter("numerusform")] if plural \
+                else ["".join(translation.itertext())]
             if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished") \
-                    or not text.strip():
+                    or not forms or not all(form.strip() for form in forms):
                 failures.append(f"{language}: no translation of {source!r}")
                 continue
-            if sorted(PLACE.findall(source)) != sorted(PLACE.findall(text)):
-                failures.append(f"{language}: {text!r} does not keep the places of {source!r}")
+            places = sorted(PLACE.findall(source))
+            for form in forms:
+                kept = sorted(PLACE.findall(form))
+                if kept == places:
+                    continue
+                if plural and says_all_but_one(places, kept):
+                    continue
+                failures.append(f"{language}: {form!r} does not keep the places of {source!r}")
 
 for failure in failures:
     print("FAIL", failure)

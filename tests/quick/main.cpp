@@ -7,6 +7,7 @@
 
 #include "frame_counter.h"
 #include "test_support.h"
+#include "ui_language.h"
 
 Q_IMPORT_QML_PLUGIN(QadaCounterPlugin)
 
@@ -17,6 +18,8 @@ public slots:
     void applicationAvailable()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // English, with its plural forms, as the application starts.
+        UiLanguage::install(QString::fromLatin1(UiLanguage::kSource));
         QQuickStyle::setStyle(QStringLiteral("Material"));
         m_support.setNow(2025, 12, 14, 10, 0);
         m_support.freshStore();

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -213,4 +214,35 @@ QadaEstimateValue QuickTestSupport::makeEstimate(const QString &countsJson, int 
     if (metadata.is_object())
         estimate.metadata = metadata;
     return QadaEstimateValue(std::move(estimate));
+}
+
+namespace {
+
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        // One letter by design (a badge's initial) stays one letter.
+        if (text.size() <= 1)
+            return text;
+        const qsizetype longer = std::max<qsizetype>(1, (text.size() * 2 + 4) / 5);
+        return QStringLiteral("\u27E6") + text + QString(longer, QLatin1Char('~')) + QStringLiteral("\u27E7");
+    }
+};
+
+} // namespace
+
+void QuickTestSupport::usePseudoLanguage(bool on)
+{
+    if (m_pseudo) {
+        QCoreApplication::removeTranslator(m_pseudo.get());
+        m_pseudo.reset();
+    }
+    if (on) {
+        m_pseudo = std::make_unique<PseudoTranslator>();
+        QCoreApplication::installTranslator(m_pseudo.get());
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "preferences_store.h"
 #include "qada_estimate_value.h"
@@ -57,8 +58,14 @@ public:
     Q_INVOKABLE QadaEstimateValue makeEstimate(const QString &countsJson, int dailyPace, const QString &method,
                                                const QString &metadataJson) const;
 
+    // A made-up language for finding texts that are not translated: every
+    // translated text comes 40 % longer and between ⟦ and ⟧. Screens made
+    // while it is on show it.
+    Q_INVOKABLE void usePseudoLanguage(bool on);
+
 private:
     class SwitchableFileOps;
+    std::unique_ptr<QTranslator> m_pseudo;
     std::shared_ptr<SwitchableFileOps> m_files;
     std::unique_ptr<QTemporaryDir> m_folder;
     int m_generation = 0;

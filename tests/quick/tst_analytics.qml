@@ -81,7 +81,7 @@ QadaTestCase {
         return [
             { tag: "tie goes to Fajr", counts: { Fajr: 10, Dhuhr: 3, Asr: 10, Maghrib: 2, Isha: 9 },
               best: "Fajr", total: "34 prayers" },
-            { tag: "Isha alone", counts: { Isha: 1 }, best: "Isha", total: "1 prayers" },
+            { tag: "Isha alone", counts: { Isha: 1 }, best: "Isha", total: "1 prayer" },
             { tag: "none", counts: {}, best: "None", total: "0 prayers" },
         ]
     }
@@ -106,7 +106,7 @@ QadaTestCase {
             { tag: "300 in a 30-day month", now: [2024, 4, 1], key: "202404",
               counts: { Fajr: 100, Asr: 150, Isha: 50 }, total: "300 prayers", completion: "200.0%" },
             { tag: "1 in a 31-day month", now: [2024, 3, 31], key: "202403",
-              counts: { Maghrib: 1 }, total: "1 prayers", completion: "0.6%" },
+              counts: { Maghrib: 1 }, total: "1 prayer", completion: "0.6%" },
             { tag: "nothing", now: [2024, 3, 31], key: "202403", counts: {}, total: "0 prayers", completion: "0.0%" },
         ]
     }

@@ -59,7 +59,7 @@ QadaTestCase {
             if (menu.itemAt(i).text)
                 entries.push(menu.itemAt(i).text)
         }
-        compare(entries, ["Back up\u2026", "Restore\u2026", "Export history as CSV\u2026", "Text size",
+        compare(entries, ["Back up\u2026", "Restore\u2026", "Export history as CSV\u2026", "Language", "Text size",
                          "About Qada Counter"])
         // The keyboard walks them.
         keyClick(Qt.Key_Down)

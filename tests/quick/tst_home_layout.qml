@@ -158,7 +158,11 @@ QadaTestCase {
     }
 
     function openStatistics(window) {
-        mouseClick(find(window, "viewAnalyticsButton"))
+        // By the keyboard: below the fold of a small window at a large text
+        // size, a click at the button's centre can miss the window.
+        const button = find(window, "viewAnalyticsButton")
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
         const dialog = find(window, "prayerAnalyticsDialog")
         tryCompare(dialog, "opened", true)
         waitForFrame(dialog.contentItem, "of dialog.contentItem in openStatistics()")

@@ -112,11 +112,12 @@ QadaTestCase {
         enter(form, data.number, data.unit, data.pace)
         const box = find(form, "totalDaysBox")
         verify(box.visible)
-        compare(box.text, "≈ " + data.days + " days total")
+        compare(box.text, "≈ " + data.days + (data.days === "1" ? " day total" : " days total"))
         verify(find(form, "previewBox").visible)
         compare(find(form, "previewTotal").text, "Total missed prayers: " + data.total)
         compare(find(form, "previewEach").text, "Each prayer type: " + data.days)
-        compare(find(form, "previewCompletion").text, "Estimated completion: " + data.finish + " days")
+        compare(find(form, "previewCompletion").text,
+                "Estimated completion: " + data.finish + (data.finish === "1" ? " day" : " days"))
         compare(find(form, "previewNote").text, "💡 You can refine individual counts after calculation")
         verify(find(form, "calculateQuickButton").enabled)
         compare(find(form, "numberFieldInput").text, data.number)
@@ -186,7 +187,7 @@ QadaTestCase {
     function test_pace(data) {
         const form = makeForm()
         enter(form, "10", 0, data.pace)
-        compare(find(form, "paceChip").text, data.effective + " prayers/day")
+        compare(find(form, "paceChip").text, data.effective + (data.effective === 1 ? " prayer/day" : " prayers/day"))
         compare(find(form, "previewCompletion").text, "Estimated completion: " + data.finish + " days")
         compare(find(form, "paceFieldInput").text, data.pace)
 

@@ -3,12 +3,16 @@ import QtTest
 import QadaCounter
 import "LayoutCheck.js" as LayoutCheck
 import "ContrastCheck.js" as ContrastCheck
+import "TranslationCheck.js" as TranslationCheck
 
 // Every state of the calculator and of the dialogs on the home screen, in the
 // real window at its smallest, its default and a large size: what is drawn
 // (size, whole, no text over another, reachable), where Tab goes (each
 // control that takes the focus is in view while it has it) and whether the
-// texts can be read against what is behind them.
+// texts can be read against what is behind them. In each language offered,
+// and in a made-up one whose texts are 40 % longer and marked, the same
+// states are laid out as well; the made-up one also shows any text that
+// does not go through the translations.
 QadaTestCase {
     id: testCase
     name: "ScreenStates"
@@ -67,16 +71,24 @@ QadaTestCase {
         return JSON.stringify(prefixed)
     }
 
-    function makeWindow(size, entries, textSize) {
+    function makeWindow(size, entries, textSize, language) {
         testSupport.setNow(2025, 12, 14, 10, 0)
-        testSupport.freshStore(storeText(Object.assign({ text_size: textSize }, entries)))
+        const pseudo = language === "pseudo"
+        testSupport.usePseudoLanguage(pseudo)
+        const chosen = pseudo || language === "en" ? {} : { language: language }
+        testSupport.freshStore(storeText(Object.assign({ text_size: textSize }, chosen, entries)))
         const window = createTemporaryObject(windowComponent, testCase, { width: size[0], height: size[1] })
         verify(window)
         testSupport.flushStore()
         waitForFrame(window.contentItem, "of window.contentItem in makeWindow()")
         compare([window.width, window.height], size)
         compare(Theme.textScale, textSize / 100)
+        compare(UiLanguage.current, pseudo ? "en" : language)
         return window
+    }
+
+    function cleanup() {
+        testSupport.usePseudoLanguage(false)
     }
 
     // Looks through the QObject tree of `root` and through its items (popups
@@ -97,7 +109,7 @@ QadaTestCase {
     }
 
     function openPopup(window, buttonName, popupName, within) {
-        mouseClick(find(window, buttonName))
+        press(find(window, buttonName))
         const popup = find(within || window, popupName)
         tryCompare(popup, "opened", true)
         waitForFrame(popup.contentItem, "of popup.contentItem in openPopup()")
@@ -211,9 +223,19 @@ QadaTestCase {
         const size = testCase.sizes.find(s => s.tag === sizeTag).size
         return testCase.calculatorStates.concat(testCase.dialogStates).map(s => {
             const calculator = testCase.calculatorStates.indexOf(s) >= 0
-            return { tag: s.state, state: s.state, size: size, textSize: textSize, least: s.least,
-                     layout: calculator, contrast: calculator || s.state === "manual entry" || s.state === "prayer count" }
+            return { tag: s.state, state: s.state, size: size, textSize: textSize, least: s.least, language: "en",
+                     layout: calculator, contrast: calculator || s.state === "manual entry" || s.state === "prayer count",
+                     tab: true }
         })
+    }
+
+    // In another language: every state laid out (the home screen's dialogs
+    // too), at the design's text size; in the made-up language, every text
+    // translated as well.
+    function statesIn(language, sizeTag) {
+        return statesAt(sizeTag, 100).map(s => Object.assign(s, {
+            language: language, layout: true, contrast: false, tab: false, translated: language === "pseudo"
+        }))
     }
 
     function test_minimum_size_data() { return statesAt("minimum", 100) }
@@ -229,18 +251,65 @@ QadaTestCase {
     function test_default_size_large_text(data) { checkState(data) }
     function test_large_size_large_text_data() { return statesAt("large", 150) }
     function test_large_size_large_text(data) { checkState(data) }
+    // Each language at each size.
+    function test_minimum_size_in_ar_data() { return statesIn("ar", "minimum") }
+    function test_minimum_size_in_ar(data) { checkState(data) }
+    function test_default_size_in_ar_data() { return statesIn("ar", "default") }
+    function test_default_size_in_ar(data) { checkState(data) }
+    function test_large_size_in_ar_data() { return statesIn("ar", "large") }
+    function test_large_size_in_ar(data) { checkState(data) }
+    function test_minimum_size_in_ur_data() { return statesIn("ur", "minimum") }
+    function test_minimum_size_in_ur(data) { checkState(data) }
+    function test_default_size_in_ur_data() { return statesIn("ur", "default") }
+    function test_default_size_in_ur(data) { checkState(data) }
+    function test_large_size_in_ur_data() { return statesIn("ur", "large") }
+    function test_large_size_in_ur(data) { checkState(data) }
+    function test_minimum_size_in_id_data() { return statesIn("id", "minimum") }
+    function test_minimum_size_in_id(data) { checkState(data) }
+    function test_default_size_in_id_data() { return statesIn("id", "default") }
+    function test_default_size_in_id(data) { checkState(data) }
+    function test_large_size_in_id_data() { return statesIn("id", "large") }
+    function test_large_size_in_id(data) { checkState(data) }
+    function test_minimum_size_in_tr_data() { return statesIn("tr", "minimum") }
+    function test_minimum_size_in_tr(data) { checkState(data) }
+    function test_default_size_in_tr_data() { return statesIn("tr", "default") }
+    function test_default_size_in_tr(data) { checkState(data) }
+    function test_large_size_in_tr_data() { return statesIn("tr", "large") }
+    function test_large_size_in_tr(data) { checkState(data) }
+    function test_minimum_size_in_fr_data() { return statesIn("fr", "minimum") }
+    function test_minimum_size_in_fr(data) { checkState(data) }
+    function test_default_size_in_fr_data() { return statesIn("fr", "default") }
+    function test_default_size_in_fr(data) { checkState(data) }
+    function test_large_size_in_fr_data() { return statesIn("fr", "large") }
+    function test_large_size_in_fr(data) { checkState(data) }
+    function test_minimum_size_in_pseudo_data() { return statesIn("pseudo", "minimum") }
+    function test_minimum_size_in_pseudo(data) { checkState(data) }
+    function test_default_size_in_pseudo_data() { return statesIn("pseudo", "default") }
+    function test_default_size_in_pseudo(data) { checkState(data) }
+    function test_large_size_in_pseudo_data() { return statesIn("pseudo", "large") }
+    function test_large_size_in_pseudo(data) { checkState(data) }
 
     // One window per state and size: what is drawn, whether it can be read,
     // then where Tab goes (last, as it moves the focus and scrolls).
     function checkState(data) {
-        const window = makeWindow(data.size, entriesFor(data.state), data.textSize)
+        const window = makeWindow(data.size, entriesFor(data.state), data.textSize, data.language)
         const popup = bringUp(data.state, window)
         const root = popup.contentItem.parent
         if (data.layout)
             expectWellLaidOut(root, window, data.least)
         if (data.contrast)
             expectReadable(root, window, data.least)
-        expectTabKeepsTheFocusInView(root, window)
+        if (data.translated)
+            expectTranslated(root, data.least)
+        if (data.tab)
+            expectTabKeepsTheFocusInView(root, window)
+    }
+
+    function expectTranslated(root, least) {
+        const count = {}
+        const problems = TranslationCheck.check(root, Theme.iconFont, count)
+        verify(count.seen >= least, "looked at " + count.seen + " texts")
+        verify(problems.length === 0, "\n" + problems.join("\n"))
     }
 
     // Every text has a size, is whole, lies over no other text and can be

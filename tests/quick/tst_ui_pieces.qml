@@ -458,8 +458,9 @@ QadaTestCase {
         compare(label.text, data.text)
         compare(label.Accessible.role, Accessible.AlertMessage)
         compare(Qt.colorEqual(host.background.color, data.success ? Theme.successContainer : Theme.inverseSurface), true)
-        // Bottom centre of the window.
-        compare(Math.round(host.x + host.width / 2), Math.round(testCase.width / 2))
+        // Bottom centre of the window (a width of an odd number of pixels
+        // leaves half a pixel over).
+        verify(Math.abs(host.x + host.width / 2 - testCase.width / 2) <= 1, host.x + " + " + host.width + " / 2")
         verify(host.y + host.height <= testCase.height && host.y + host.height >= testCase.height - 40)
     }
 

@@ -72,8 +72,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(scenesComponent.errorString()));
         return 1;
     }
-    // A second argument renders only the scenes whose names contain it.
+    // A second argument renders only the scenes whose names contain it (all
+    // when empty); a third chooses the language ("ar"), as the menu would.
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QStringList names = scenes->property("names").toStringList();
     if (!only.isEmpty())
         names = names.filter(only);
@@ -89,6 +91,8 @@ int main(int argc, char *argv[])
         support.holdReads(held.toBool());
 
         MyAppState appState;
+        if (!language.isEmpty())
+            appState.setLanguage(language);
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.rootContext()->setContextProperty(QStringLiteral("sceneTools"), &tools);

@@ -47,7 +47,7 @@ QadaCalculatorService::QadaCalculatorService(QObject *parent)
 
 QadaEstimateValue QadaCalculatorService::calculateQuickStart(const QString &daysText, int pace)
 {
-    return calculateQuickStart(qc::parseDigits(daysText.toStdString()).value_or(0), static_cast<qint64>(pace));
+    return calculateQuickStart(qc::parseDigits(qc::withAsciiDigits(daysText.toStdString())).value_or(0), static_cast<qint64>(pace));
 }
 
 QadaEstimateValue QadaCalculatorService::calculateQuickStart(qint64 days, qint64 pace)
@@ -140,7 +140,7 @@ QString QadaCalculatorService::adjustmentFor(const QString &startDateTimeText, c
 {
     if (index < 0 || static_cast<std::size_t>(index) >= qc::kPrayerNames.size())
         return {};
-    const auto typed = qc::parseInteger(countText.toStdString());
+    const auto typed = qc::parseInteger(qc::withAsciiDigits(countText.toStdString()));
     if (!typed || *typed < 0)
         return {};
     const std::int64_t count = std::max<std::int64_t>(0, qc::saturatingAdd(*typed, step));

@@ -71,7 +71,7 @@ QString QuickStartForm::completionDaysText() const
 
 qint64 QuickStartForm::daysFrom(const QString &numberText, int unit)
 {
-    const qint64 value = qc::parseDigits(numberText.toStdString()).value_or(0);
+    const qint64 value = qc::parseDigits(qc::withAsciiDigits(numberText.toStdString())).value_or(0);
     if (unit == 1)
         return qc::roundHalfAwayFromZero(static_cast<double>(value) * kDaysPerYear);
     return value;
@@ -79,7 +79,7 @@ qint64 QuickStartForm::daysFrom(const QString &numberText, int unit)
 
 qint64 QuickStartForm::paceFrom(const QString &paceText)
 {
-    const qint64 value = qc::parseDigits(paceText.toStdString()).value_or(kDefaultPace);
+    const qint64 value = qc::parseDigits(qc::withAsciiDigits(paceText.toStdString())).value_or(kDefaultPace);
     return std::clamp(value, kMinPace, kMaxPace);
 }
 

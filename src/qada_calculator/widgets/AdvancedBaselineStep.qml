@@ -58,7 +58,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             iconName: "calendar_today"
-            text: qsTr("From: %1").arg(step._dateText(step._start))
+            text: Theme.digits(qsTr("From: %1").arg(step._dateText(step._start)))
             onClicked: step._openPicker({ year: 1950, month: 1, day: 1 }, step._start, true)
         }
 
@@ -68,7 +68,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             iconName: "calendar_today"
-            text: qsTr("To: %1").arg(step._dateText(step._end))
+            text: Theme.digits(qsTr("To: %1").arg(step._dateText(step._end)))
             onClicked: step._openPicker(step._start, step._end, false)
         }
     }
@@ -88,6 +88,7 @@ ColumnLayout {
             spacing: 6
 
             Label {
+                width: parent.width
                 font.pixelSize: Theme.sp(14)
                 text: qsTr("Period Summary:")
                 color: Theme.onSurface
@@ -99,7 +100,8 @@ ColumnLayout {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 color: Theme.onSurface
-                text: qsTr("• Duration: %1 days (%2 years)").arg(step._summary.daysText).arg(step._summary.yearsText)
+                text: Theme.digits(qsTr("• Duration: %1 days (%2 years)").arg(step._summary.daysText)
+                                   .arg(step._summary.yearsText))
             }
             Label {
                 font.pixelSize: Theme.sp(14)
@@ -107,8 +109,8 @@ ColumnLayout {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 color: Theme.onSurface
-                text: qsTr("• Potential missed prayers: %1 (if completely inconsistent)")
-                      .arg(step._summary.potentialMissedText)
+                text: Theme.digits(qsTr("• Potential missed prayers: %1 (if completely inconsistent)")
+                                   .arg(step._summary.potentialMissedText))
             }
         }
     }

@@ -24,7 +24,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: qsTr("(0 = never, 7 = every day)")
+        text: Theme.digits(qsTr("(0 = never, 7 = every day)"))
         color: Theme.onSurfaceVariant
         font.pixelSize: Theme.sp(13)
         font.italic: true
@@ -45,14 +45,14 @@ ColumnLayout {
                 Label {
                     font.pixelSize: Theme.sp(14)
                     Layout.fillWidth: true
-                    text: row.modelData
+                    text: qsTranslate("Prayer", row.modelData)
                     color: Theme.onSurface
                     font.bold: true
                 }
                 Label {
                     font.pixelSize: Theme.sp(14)
                     objectName: "weeklyLabel_" + row.modelData
-                    text: qsTr("%1/7 days per week").arg(Math.round(step.weekly[row.index]))
+                    text: Theme.digits(qsTr("%1/7 days per week").arg(Math.round(step.weekly[row.index])))
                     color: Theme.onSurfaceVariant
                 }
             }
@@ -65,7 +65,7 @@ ColumnLayout {
                 stepSize: 1
                 snapMode: Slider.SnapAlways
                 value: step.weekly[row.index]
-                Accessible.name: qsTr("%1 days per week").arg(row.modelData)
+                Accessible.name: qsTr("%1 days per week").arg(qsTranslate("Prayer", row.modelData))
                 onMoved: step.answered(row.index, Math.round(value))
             }
         }

@@ -190,7 +190,7 @@ Item {
 
                     Label {
                         Layout.fillWidth: true
-                        text: qsTr("Detailed 4-step calculation for accurate estimates")
+                        text: Theme.digits(qsTr("Detailed 4-step calculation for accurate estimates"))
                         color: Theme.tint(Theme.onSurface, 0.7)
                         font.pixelSize: Theme.sp(14)
                         wrapMode: Text.WordWrap
@@ -218,7 +218,8 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: 4
                         implicitHeight: 4
-                        Accessible.name: qsTr("Step %1 of %2").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
+                        Accessible.name: Theme.digits(qsTr("Step %1 of %2").arg(widget._currentStep + 1)
+                                                      .arg(widget._stepTitles.length))
                         background: null
                         contentItem: Item {
                             implicitHeight: 4
@@ -243,8 +244,8 @@ Item {
                         objectName: "stepHeading"
                         Layout.fillWidth: true
                         Layout.topMargin: 4
-                        text: qsTr("Step %1 of %2: %3").arg(widget._currentStep + 1).arg(widget._stepTitles.length)
-                              .arg(widget._stepTitles[widget._currentStep])
+                        text: Theme.digits(qsTr("Step %1 of %2: %3").arg(widget._currentStep + 1)
+                                           .arg(widget._stepTitles.length).arg(widget._stepTitles[widget._currentStep]))
                         color: Theme.onSurface
                         font.pixelSize: Theme.sp(16)
                         font.bold: true

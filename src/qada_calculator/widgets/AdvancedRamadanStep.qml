@@ -41,7 +41,7 @@ ColumnLayout {
                 id: chip
                 required property int modelData
                 objectName: "yearChip_" + chip.modelData
-                text: String(chip.modelData)
+                text: Theme.digits(chip.modelData)
                 checked: step.selectedYears.indexOf(chip.modelData) >= 0
                 onToggled: step.toggled(chip.modelData, chip.checked)
             }
@@ -56,7 +56,7 @@ ColumnLayout {
         tone: Theme.ink(Theme.tint("#9C27B0", 1))
         iconName: "check_circle"
         fontSize: 13
-        text: qsTr("Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.")
-              .arg(step.selectedYears.length * 150)
+        text: Theme.digits(qsTr("Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.")
+                           .arg(step.selectedYears.length * 150))
     }
 }

@@ -50,18 +50,22 @@ ColumnLayout {
             spacing: 6
 
             Label {
+                width: parent.width
                 font.pixelSize: Theme.sp(14)
                 text: qsTr("Calculation Summary:")
                 color: Theme.onSurface
                 font.bold: true
             }
             Label {
+                width: parent.width
                 font.pixelSize: Theme.sp(14)
                 objectName: "periodLine"
                 color: Theme.onSurface
-                text: qsTr("Period: %1 days (%2 years)").arg(step.summary.totalDaysText).arg(step.summary.totalYearsText)
+                text: Theme.digits(qsTr("Period: %1 days (%2 years)").arg(step.summary.totalDaysText)
+                                   .arg(step.summary.totalYearsText))
             }
             Label {
+                width: parent.width
                 font.pixelSize: Theme.sp(14)
                 objectName: "jumuahLine"
                 color: Theme.onSurface
@@ -75,13 +79,14 @@ ColumnLayout {
                 color: Theme.onSurfaceVariant
                 font.italic: true
                 font.pixelSize: Theme.sp(12)
-                text: qsTr("Note: For estimation, we assume about 80% Friday attendance. You can refine counts below.")
+                text: Theme.digits(qsTr("Note: For estimation, we assume about 80% Friday attendance. You can refine counts below."))
             }
             Label {
+                width: parent.width
                 font.pixelSize: Theme.sp(14)
                 objectName: "ramadanLine"
                 color: Theme.onSurface
-                text: qsTr("Consistent Ramadan years: %1").arg(step.ramadanYearCount)
+                text: Theme.digits(qsTr("Consistent Ramadan years: %1").arg(step.ramadanYearCount))
             }
         }
     }
@@ -138,7 +143,7 @@ ColumnLayout {
         }
         Pill {
             objectName: "reviewTotal"
-            text: qsTr("%1 prayers").arg(step.summary.totalText)
+            text: Theme.digits(Theme.places(qsTr("%1 prayers", "", Theme.pluralCount(step.summary.totalText)), [step.summary.totalText]))
             color: Theme.primary
             textColor: Theme.onPrimary
             bold: true
@@ -175,7 +180,7 @@ ColumnLayout {
                 font.pixelSize: Theme.sp(14)
                 parent: paceSlider.handle
                 visible: paceSlider.pressed
-                text: qsTr("%1 prayers/day").arg(Math.round(paceSlider.value))
+                text: Theme.digits(Theme.places(qsTr("%1 prayers/day", "", Math.round(paceSlider.value)), [Math.round(paceSlider.value)]))
             }
         }
 
@@ -189,7 +194,7 @@ ColumnLayout {
                 font.pixelSize: Theme.sp(14)
                 objectName: "paceBox"
                 anchors.centerIn: parent
-                text: qsTr("%1/day").arg(step.dailyPace)
+                text: Theme.digits(qsTr("%1/day").arg(step.dailyPace))
                 color: Theme.onSurfaceVariant
                 font.bold: true
             }
@@ -205,7 +210,7 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         color: Theme.tint(Theme.onSurface, 0.7)
         font.italic: true
-        text: qsTr("Estimated completion: %1 days (%2 months)").arg(step.summary.completionDaysText)
-              .arg(step.summary.completionMonthsText)
+        text: Theme.digits(qsTr("Estimated completion: %1 days (%2 months)").arg(step.summary.completionDaysText)
+                           .arg(step.summary.completionMonthsText))
     }
 }

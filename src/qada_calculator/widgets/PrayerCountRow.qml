@@ -9,6 +9,16 @@ SurfaceCard {
     id: row
 
     property string prayerName
+    // The name as the screens show it, in the chosen language.
+    readonly property string shownName: qsTranslate("Prayer", row.prayerName)
+    // The badge's one letter.
+    readonly property string _initial: ({
+        Fajr: qsTranslate("Prayer", "F", "initial of Fajr"),
+        Dhuhr: qsTranslate("Prayer", "D", "initial of Dhuhr"),
+        Asr: qsTranslate("Prayer", "A", "initial of Asr"),
+        Maghrib: qsTranslate("Prayer", "M", "initial of Maghrib"),
+        Isha: qsTranslate("Prayer", "I", "initial of Isha")
+    })[row.prayerName] ?? row.prayerName.charAt(0)
     property string countText
 
     readonly property color prayerColor: PrayerPalette.colorOf(row.prayerName)
@@ -24,7 +34,8 @@ SurfaceCard {
     Accessible.role: Accessible.StaticText
     // One line for a screen reader; the badge, name and count inside are
     // left out of the tree so they are not read a second time.
-    Accessible.name: qsTr("%1: %2 prayers").arg(row.prayerName).arg(row.countText)
+    Accessible.name: Theme.places(qsTr("%1: %2 prayers", "", Theme.pluralCount(row.countText)),
+                                  [row.shownName, Theme.digits(row.countText)])
 
     RowLayout {
         width: parent.width
@@ -40,7 +51,7 @@ SurfaceCard {
             Label {
                 objectName: "badgeLetter_" + row.prayerName
                 anchors.centerIn: parent
-                text: row.prayerName.charAt(0)
+                text: row._initial
                 color: row._ink
                 font.pixelSize: Theme.sp(18)
                 font.bold: true
@@ -51,7 +62,7 @@ SurfaceCard {
         Label {
             objectName: "prayerName_" + row.prayerName
             Layout.fillWidth: true
-            text: row.prayerName
+            text: row.shownName
             color: Theme.onSurface
             font.pixelSize: Theme.sp(16)
             font.weight: Font.Medium
@@ -71,7 +82,7 @@ SurfaceCard {
                 objectName: "prayerCount_" + row.prayerName
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 24)
-                text: row.countText
+                text: Theme.digits(row.countText)
                 color: Theme.onSecondaryContainer
                 font.pixelSize: Theme.sp(16)
                 font.bold: true

@@ -116,6 +116,7 @@ BottomSheet {
                     padding: 20
 
                     Row {
+                        width: parent.width
                         spacing: 16
 
                         Icon {
@@ -130,7 +131,7 @@ BottomSheet {
 
                             Label {
                                 objectName: "totalText"
-                                text: sheet.estimate.totalText
+                                text: Theme.digits(sheet.estimate.totalText)
                                 color: Theme.onPrimaryContainer
                                 font.pixelSize: Theme.sp(36)
                                 font.bold: true
@@ -146,6 +147,7 @@ BottomSheet {
                 }
 
                 Label {
+                    width: parent.width
                     topPadding: 8
                     text: qsTr("Breakdown by Prayer")
                     color: Theme.onSurface
@@ -176,6 +178,7 @@ BottomSheet {
                         spacing: 8
 
                         Row {
+                            width: parent.width
                             spacing: 8
 
                             Icon {
@@ -195,21 +198,25 @@ BottomSheet {
 
                         Label {
                             objectName: "dailyPaceText"
-                            text: qsTr("Daily pace: %1 prayers").arg(sheet.estimate.dailyPaceText)
+                            width: parent.width
+                            text: Theme.digits(Theme.places(qsTr("Daily pace: %1 prayers", "", Theme.pluralCount(sheet.estimate.dailyPaceText)),
+                                                           [sheet.estimate.dailyPaceText]))
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
                             objectName: "estimatedDaysText"
-                            text: qsTr("Estimated days: %1").arg(sheet.estimate.estimatedDaysText)
+                            width: parent.width
+                            text: Theme.digits(qsTr("Estimated days: %1").arg(sheet.estimate.estimatedDaysText))
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
 
                         Label {
                             objectName: "targetDateText"
-                            text: qsTr("Target date: %1").arg(sheet.estimate.targetDateText)
+                            width: parent.width
+                            text: Theme.digits(qsTr("Target date: %1").arg(sheet.estimate.targetDateText))
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(14)
                         }
@@ -237,6 +244,7 @@ BottomSheet {
                         spacing: 6
 
                         Label {
+                            width: parent.width
                             text: qsTr("Calculation Method")
                             color: Theme.onSurface
                             font.pixelSize: Theme.sp(16)
@@ -256,8 +264,9 @@ BottomSheet {
 
                         Label {
                             objectName: "calculatedAtText"
+                            width: parent.width
                             visible: sheet.estimate.hasMetadata
-                            text: qsTr("Calculated: %1").arg(sheet.estimate.calculatedAtText)
+                            text: Theme.digits(qsTr("Calculated: %1").arg(sheet.estimate.calculatedAtText))
                             color: Theme.onSurfaceVariant
                             font.pixelSize: Theme.sp(12)
                         }

@@ -46,6 +46,7 @@ Item {
             spacing: 4
 
             Row {
+                width: parent.width
                 spacing: 8
 
                 Icon {
@@ -79,6 +80,7 @@ Item {
 
         Label {
             objectName: "periodTitle"
+            width: parent.width
             topPadding: 8
             text: qsTr("Period of Inconsistency")
             color: Theme.onSurface
@@ -140,8 +142,8 @@ Item {
 
                 contentItem: Label {
                     id: unitLabel
-                    leftPadding: 16
-                    rightPadding: unitBox.indicator.width + 8
+                    leftPadding: Theme.rightToLeft ? unitBox.indicator.width + 8 : 16
+                    rightPadding: Theme.rightToLeft ? 16 : unitBox.indicator.width + 8
                     text: unitBox.displayText
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(16)
@@ -150,7 +152,7 @@ Item {
                 }
 
                 indicator: Icon {
-                    x: unitBox.width - width - 12
+                    x: Theme.rightToLeft ? 12 : unitBox.width - width - 12
                     y: (unitBox.height - height) / 2
                     name: unitBox.popup.visible ? "arrow_drop_up" : "arrow_drop_down"
                     color: Theme.onSurfaceVariant
@@ -172,11 +174,13 @@ Item {
             visible: quickForm.hasDays
             tone: Theme.primary
             iconName: "info"
-            text: qsTr("≈ %1 days total").arg(quickForm.totalDaysText)
+            text: Theme.digits(Theme.places(qsTr("≈ %1 days total", "", Theme.pluralCount(quickForm.totalDaysText)),
+                                             [quickForm.totalDaysText]))
         }
 
         Label {
             objectName: "paceTitle"
+            width: parent.width
             topPadding: 8
             text: qsTr("Daily Pace (Optional)")
             color: Theme.onSurface
@@ -221,7 +225,7 @@ Item {
                 Label {
                     id: chipLabel
                     anchors.centerIn: parent
-                    text: qsTr("%1 prayers/day").arg(quickForm.dailyPace)
+                    text: Theme.digits(Theme.places(qsTr("%1 prayers/day", "", Theme.pluralCount(quickForm.dailyPace)), [quickForm.dailyPace]))
                     color: Theme.onSecondaryContainer
                     font.pixelSize: Theme.sp(14)
                     font.weight: Font.Medium
@@ -240,6 +244,7 @@ Item {
                 spacing: 8
 
                 Label {
+                    width: parent.width
                     text: qsTr("Quick Estimate Preview")
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(16)
@@ -250,7 +255,7 @@ Item {
                     objectName: "previewTotal"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: qsTr("Total missed prayers: %1").arg(quickForm.totalPrayersText)
+                    text: Theme.digits(qsTr("Total missed prayers: %1").arg(quickForm.totalPrayersText))
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(14)
                 }
@@ -259,7 +264,7 @@ Item {
                     objectName: "previewEach"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: qsTr("Each prayer type: %1").arg(quickForm.totalDaysText)
+                    text: Theme.digits(qsTr("Each prayer type: %1").arg(quickForm.totalDaysText))
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(14)
                 }
@@ -268,7 +273,9 @@ Item {
                     objectName: "previewCompletion"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: qsTr("Estimated completion: %1 days").arg(quickForm.completionDaysText)
+                    text: Theme.digits(Theme.places(qsTr("Estimated completion: %1 days", "",
+                                                             Theme.pluralCount(quickForm.completionDaysText)),
+                                                        [quickForm.completionDaysText]))
                     color: Theme.onSurface
                     font.pixelSize: Theme.sp(14)
                 }

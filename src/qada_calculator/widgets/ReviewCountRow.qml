@@ -11,6 +11,8 @@ RowLayout {
     id: row
 
     required property string prayerName
+    // The name as the screens show it, in the chosen language.
+    readonly property string shownName: qsTranslate("Prayer", row.prayerName)
     required property string countText
     // The count differs from the rules' figure by a refinement.
     required property bool adjusted
@@ -23,7 +25,7 @@ RowLayout {
     Label {
         font.pixelSize: Theme.sp(14)
         Layout.fillWidth: true
-        text: row.prayerName
+        text: row.shownName
         color: Theme.onSurface
         elide: Text.ElideRight
     }
@@ -31,9 +33,9 @@ RowLayout {
     IconButton {
         objectName: "reviewLess_" + row.prayerName
         iconName: "remove"
-        text: qsTr("Decrease %1 count").arg(row.prayerName)
+        text: qsTr("Decrease %1 count").arg(row.shownName)
         enabled: row.countText !== "0"
-        disabledReason: qsTr("the count is 0")
+        disabledReason: Theme.digits(qsTr("the count is 0"))
         onClicked: row.refined(row.countText, -1)
     }
 
@@ -65,7 +67,7 @@ RowLayout {
             border.width: field.activeFocus ? 2 : 0
             border.color: Theme.primary
         }
-        Accessible.name: qsTr("%1 count").arg(row.prayerName)
+        Accessible.name: qsTr("%1 count").arg(row.shownName)
         Accessible.description: row.adjusted ? qsTr("refined by hand") : ""
 
         // Enter or leaving the field commits; the figure is then the one the
@@ -85,7 +87,7 @@ RowLayout {
     IconButton {
         objectName: "reviewMore_" + row.prayerName
         iconName: "add"
-        text: qsTr("Increase %1 count").arg(row.prayerName)
+        text: qsTr("Increase %1 count").arg(row.shownName)
         onClicked: row.refined(row.countText, 1)
     }
 }
