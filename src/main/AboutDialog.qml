@@ -79,7 +79,7 @@ Dialog {
                 objectName: "aboutDataFile"
                 Layout.fillWidth: true
                 visible: dialog.status.filePath.length > 0
-                text: qsTr("Data file: %1").arg(dialog.status.filePath)
+                text: qsTr("Data file: %1").arg(Theme.isolated(dialog.status.filePath))
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere
@@ -89,7 +89,7 @@ Dialog {
                 objectName: "aboutFolderNotOpened"
                 Layout.fillWidth: true
                 visible: dialog._folderNotOpened
-                text: qsTr("The folder could not be opened here. Its path is %1").arg(dialog.status.folderPath)
+                text: qsTr("The folder could not be opened here. Its path is %1").arg(Theme.isolated(dialog.status.folderPath))
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere

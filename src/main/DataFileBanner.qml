@@ -20,7 +20,7 @@ Rectangle {
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: banner.status.message
-    Accessible.description: qsTr("Data file: %1").arg(banner.status.filePath)
+    Accessible.description: qsTr("Data file: %1").arg(Theme.isolated(banner.status.filePath))
 
     ColumnLayout {
         id: content
@@ -54,7 +54,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 36
             visible: banner.status.filePath.length > 0
-            text: qsTr("File: %1").arg(banner.status.filePath)
+            text: qsTr("File: %1").arg(Theme.isolated(banner.status.filePath))
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.sp(13)
             wrapMode: Text.WrapAnywhere
@@ -70,7 +70,7 @@ Rectangle {
             Text {
                 objectName: "folderNotOpenedText"
                 Layout.fillWidth: true
-                text: qsTr("The folder could not be opened here. Its path is %1").arg(banner.status.folderPath)
+                text: qsTr("The folder could not be opened here. Its path is %1").arg(Theme.isolated(banner.status.folderPath))
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(13)
                 wrapMode: Text.WrapAnywhere
@@ -148,7 +148,7 @@ Rectangle {
                 banner._startOverDialog.close()
                 const keptAs = banner.status.startOver()
                 if (keptAs.length > 0)
-                    Snackbar.show(qsTr("Started over. The unreadable file is kept as %1").arg(keptAs))
+                    Snackbar.show(qsTr("Started over. The unreadable file is kept as %1").arg(Theme.isolated(keptAs)))
             })
         }
         banner._startOverDialog.open()

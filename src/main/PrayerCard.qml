@@ -70,6 +70,10 @@ Column {
                 font.bold: true
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 2
+                // Two lines of the smaller size within the card's height,
+                // whatever the face's own line height (Arabic's is taller).
+                lineHeightMode: count.overLong ? Text.FixedHeight : Text.ProportionalHeight
+                lineHeight: count.overLong ? Math.round(19 * card._k) : 1
                 elide: Text.ElideRight
                 Accessible.ignored: true
 

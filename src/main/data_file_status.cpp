@@ -251,7 +251,7 @@ void DataFileStatus::saveCopy(const QString &path)
                       [self = QPointer<DataFileStatus>(this), shown](const auto &result) {
                           if (!self)
                               return;
-                          emit self->copySaved(result.ok, result.ok ? tr("A copy was saved to %1").arg(shown)
+                          emit self->copySaved(result.ok, result.ok ? tr("A copy was saved to %1").arg(UiLanguage::isolated(shown))
                                                                     : UiLanguage::say(qc::prefs::copyFailureMessage(
                                                                           result.kind, result.reason)));
                       });

@@ -320,7 +320,7 @@ void MyAppState::backUp(const QString &path)
                           if (!self)
                               return;
                           if (result.ok) {
-                              emit self->backedUp(true, tr("Backed up to %1").arg(shownPath));
+                              emit self->backedUp(true, tr("Backed up to %1").arg(UiLanguage::isolated(shownPath)));
                               return;
                           }
                           emit self->backedUp(false, UiLanguage::say(qc::prefs::copyFailureMessage(
@@ -388,7 +388,7 @@ void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *anal
         const QString error = file.errorString();
         QMetaObject::invokeMethod(qApp, [self, ok, target, error] {
             if (self)
-                emit self->historyExported(ok, ok ? tr("History exported to %1").arg(QDir::toNativeSeparators(target))
+                emit self->historyExported(ok, ok ? tr("History exported to %1").arg(UiLanguage::isolated(QDir::toNativeSeparators(target)))
                                                   : tr("The history could not be exported: %1").arg(error));
         });
     });

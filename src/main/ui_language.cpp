@@ -126,6 +126,13 @@ QString UiLanguage::withDigits(QString text, const QString &zero)
     return text;
 }
 
+QString UiLanguage::isolated(const QString &path)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return path;
+    return QChar(0x2066) + path + QChar(0x2069);
+}
+
 QString UiLanguage::prayerName(const QString &key)
 {
     for (const char *name : kPrayerNames) {
@@ -181,7 +188,7 @@ QString UiLanguage::say(const qc::Sentence &sentence)
     const QString zero = installedZero();
     switch (sentence.kind) {
     case Kind::Verbatim:
-        return QString::fromStdString(sentence.value);
+        return isolated(QString::fromStdString(sentence.value));
     case Kind::Figure:
         return withDigits(QString::fromStdString(sentence.value), zero);
     case Kind::Prayer:
@@ -225,10 +232,12 @@ QVariantList UiLanguage::offered() const
 void UiLanguage::apply(const QString &code, bool ownDigits)
 {
     const QString before = installed();
-    if (!install(code, ownDigits))
-        return;
-    if (QQmlEngine *engine = qmlEngine(this)) {
-        // Qt.uiLanguage: the month names of the date texts follow it.
+    const bool changed = install(code, ownDigits);
+    // An engine made after the language was installed (a window made anew)
+    // learns it too.
+    QQmlEngine *engine = qmlEngine(this);
+    if (engine && (changed || engine->uiLanguage() != installed())) {
+        // Qt.uiLanguage: the month and day names of the date texts follow it.
         engine->setUiLanguage(installed());
         engine->retranslate();
     }

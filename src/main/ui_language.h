@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE static QString zeroDigit(const QString &code, bool ownDigits);
     // `text` with its 0-9 written in the digits that start at `zero`.
     static QString withDigits(QString text, const QString &zero);
+    // A path inside a sentence, in a left-to-right run of its own where the
+    // screens run right to left.
+    static QString isolated(const QString &path);
     // A prayer's name as the screens show it (`key` is the stored name: "Fajr").
     static QString prayerName(const QString &key);
 

@@ -120,7 +120,9 @@ SurfaceCard {
                 contentItem: Item {
                     implicitHeight: 8
                     Rectangle {
-                        width: progressBar.visualPosition * parent.width
+                        // Filled from the side the line starts at.
+                        x: progressBar.mirrored ? parent.width - width : 0
+                        width: progressBar.position * parent.width
                         height: parent.height
                         radius: 4
                         color: Theme.primary

@@ -165,7 +165,7 @@ Dialog {
         spacing: 20
 
         Text {
-            width: parent.width
+            width: parent.width - parent.leftPadding - parent.rightPadding
             text: picker.headerText
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.sp(14)
@@ -174,7 +174,7 @@ Dialog {
 
         Text {
             objectName: "datePickerHeadline"
-            width: parent.width
+            width: parent.width - parent.leftPadding - parent.rightPadding
             text: Theme.digits(CalendarMath.formatHeadline(picker.selectedDate))
             color: Theme.onSurface
             font.pixelSize: Theme.sp(32)

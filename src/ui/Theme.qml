@@ -92,6 +92,13 @@ QtObject {
         const zero = theme.zeroDigit.charCodeAt(0)
         return text.replace(/[0-9]/g, digit => String.fromCharCode(zero + digit.charCodeAt(0) - 48))
     }
+    // A path or a file name inside a sentence, kept in its own left-to-right
+    // run where the screens run right to left ("/home/..." would otherwise
+    // show its leading slash at its end).
+    function isolated(text) {
+        return theme.rightToLeft ? "\u2066" + text + "\u2069" : text
+    }
+
     // A translated text with its numbered places (%1, %2, ...) filled in one
     // pass: a place that a plural form leaves out (a number said in a word,
     // "two days") is simply not there, and a filled value is not read again.

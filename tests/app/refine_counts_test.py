@@ -120,10 +120,11 @@ def test_refined_counts_by_keyboard():
 
         # Every day prayed: nothing of Fajr to make up.
         s.wait_text(s.named("Fajr count"), "0")
-        check(text_of(s.named("Isha count")) != "0", "Isha is 0 without an answer that says so")
+        # Isha's row may lie below the fold: Tab brings it into view.
+        isha = s.tab_to("Isha count")
+        check(text_of(isha) != "0", "Isha is 0 without an answer that says so")
 
         # Isha refined to 120 by typing over the figure.
-        isha = s.tab_to("Isha count")
         type_text("120")
         key("Return")
         s.wait_text(isha, "120")

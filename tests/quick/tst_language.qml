@@ -109,6 +109,11 @@ QadaTestCase {
         compare(languages.title, "اللغة")
         compare(find(page, "count_Isha").text, "١٢")
         verify(entry(languages, "العربية").checked, "Arabic is checked")
+        // The arrow of an entry that opens more points the way the line runs.
+        const arrow = entry(menu, "اللغة").arrow
+        verify(arrow.visible, "the Language entry has its arrow")
+        compare(arrow.transform[0].xScale, -1)
+        verify(arrow.mapToItem(menu.contentItem, 0, 0).x < menu.contentItem.width / 2, "the arrow is at the left")
         verify(!entry(languages, "English").checked, "English is not")
 
         // Arabic writes its own digits: the choice of 0123 sits beside the language.

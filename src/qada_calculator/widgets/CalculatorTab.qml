@@ -8,7 +8,8 @@ TabButton {
 
     property string iconName
 
-    implicitHeight: 64
+    // Taller where the label's face or size needs it (Arabic, large text).
+    implicitHeight: Math.max(64, tab.implicitContentHeight + tab.topPadding + tab.bottomPadding)
     topPadding: 10
     bottomPadding: 10
     font.pixelSize: Theme.sp(14)

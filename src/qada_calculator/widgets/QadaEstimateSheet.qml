@@ -129,8 +129,10 @@ BottomSheet {
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
 
+                            // Each at the start of the line (mirrored right to left).
                             Label {
                                 objectName: "totalText"
+                                anchors.left: parent.left
                                 text: Theme.digits(sheet.estimate.totalText)
                                 color: Theme.onPrimaryContainer
                                 font.pixelSize: Theme.sp(36)
@@ -138,6 +140,7 @@ BottomSheet {
                             }
 
                             Label {
+                                anchors.left: parent.left
                                 text: qsTr("Total Missed Prayers")
                                 color: Theme.onPrimaryContainer
                                 font.pixelSize: Theme.sp(14)
