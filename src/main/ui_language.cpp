@@ -13,6 +13,8 @@
 #include <climits>
 #include <memory>
 
+#include "numbers.h"
+
 namespace {
 
 struct Offered {
@@ -198,9 +200,23 @@ QString UiLanguage::say(const qc::Sentence &sentence)
     }
     if (sentence.empty())
         return {};
-    const int count = sentence.count ? static_cast<int>(std::clamp<std::int64_t>(*sentence.count, 0, INT_MAX)) : -1;
-    // English too comes from its file, which holds the plural forms.
-    const QString form = QCoreApplication::translate(qc::kSentenceContext, sentence.english, nullptr, count);
+    QString form;
+    if (sentence.count) {
+        // The form for the count from the language's own file, its number
+        // written here: Qt would write an int, and counts go past 2^31. A
+        // count beyond that chooses its form by a stand-in with its last six
+        // digits (the plural rules look at no more).
+        const std::int64_t count = std::max<std::int64_t>(*sentence.count, 0);
+        const int chooser = count <= INT_MAX ? static_cast<int>(count) : 1000000 + static_cast<int>(count % 1000000);
+        const QTranslator *own = installedLanguage().own.get();
+        form = own ? own->translate(qc::kSentenceContext, sentence.english, nullptr, chooser) : QString();
+        if (form.isEmpty())
+            form = QString::fromUtf8(count == 1 && sentence.englishOne ? sentence.englishOne : sentence.english);
+        form.replace(QLatin1String("%Ln"), QString::fromStdString(qc::formatGrouped(count)));
+        form.replace(QLatin1String("%n"), QString::number(count));
+    } else {
+        form = QCoreApplication::translate(qc::kSentenceContext, sentence.english);
+    }
     // One pass: a filled place is never read again for places, and the
     // digits of the form (the count Qt wrote for %n) are the installed ones.
     QString out;

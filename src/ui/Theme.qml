@@ -106,10 +106,14 @@ QtObject {
         return String(text).replace(/%([1-9])/g, (place, n) => n <= values.length ? String(values[n - 1]) : place)
     }
     // The number of a count's text ("1,234"), as a translation's plural
-    // form is chosen by; at most 2^31 - 1.
+    // form is chosen by.
     function pluralCount(text) {
-        const count = parseInt(String(text).replace(/[^0-9-]/g, ""), 10)
-        return isNaN(count) ? 0 : Math.min(count, 2147483647)
+        const digits = String(text).replace(/[^0-9]/g, "")
+        if (digits.length === 0)
+            return 0
+        // Past 2^31 - 1, a stand-in with the same last six digits: the
+        // plural rules look at no more.
+        return digits.length > 9 ? 1000000 + parseInt(digits.slice(-6), 10) : parseInt(digits, 10)
     }
 
     // Family for Text items that show Material Icons ligatures; the font file

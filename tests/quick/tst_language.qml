@@ -250,6 +250,44 @@ QadaTestCase {
         testSupport.setDiskFull(false)
     }
 
+    // The restore question, made in C++ from the core's sentences: its
+    // counts exact however large (past 2^31 too), in the plural form their
+    // number takes, in the chosen digits.
+    function test_the_restore_question_counts_exactly() {
+        // Written as text: a JavaScript number cannot hold the count.
+        testSupport.setNow(2025, 12, 14, 10, 0)
+        testSupport.freshStore('{"qada_counter.prayer_Fajr":9223372036854775807}')
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page)
+        testSupport.flushStore()
+        const folder = page.appState.dataFile.folderPath
+        const backUp = page._showBackUp()
+        tryVerify(() => backUp.opened, 5000, "Back up opens")
+        find(backUp, "pathField").text = folder + "/kept.json"
+        mouseClick(find(backUp.footer, "pathAction"))
+        tryVerify(() => !backUp.visible, 5000, "backed up")
+
+        page.appState.language = "ar"
+        const restore = page._showRestore()
+        tryVerify(() => restore.opened, 5000, "Restore opens")
+        find(restore, "pathField").text = folder + "/kept.json"
+        mouseClick(find(restore.footer, "pathAction"))
+        const question = find(restore, "pathQuestion")
+        tryVerify(() => question.visible, 5000, "the question is asked")
+        verify(question.text.indexOf("٩,٢٢٣,٣٧٢,٠٣٦,٨٥٤,٧٧٥,٨٠٧ صلوات متبقية") >= 0, question.text)
+        verify(question.text.indexOf("لا يوجد سجل") >= 0, question.text)
+        restore.close()
+
+        page.appState.language = "en"
+        const again = page._showRestore()
+        tryVerify(() => again.opened, 5000, "Restore opens again")
+        find(again, "pathField").text = folder + "/kept.json"
+        mouseClick(find(again.footer, "pathAction"))
+        tryVerify(() => question.text.indexOf("Replace ") >= 0, 5000, "asked in English")
+        verify(question.text.endsWith("Replace 9,223,372,036,854,775,807 prayers left and no history with "
+                                      + "9,223,372,036,854,775,807 prayers left and no history?"), question.text)
+    }
+
     // "%n prayers" as each language's grammar counts: 0, 1, 2, 3, 11, 100.
     function test_plural_forms_data() {
         const forms = (f, counts) => counts.map((count, i) => f[i].replace("%n", count))
