@@ -86,15 +86,24 @@ Column {
         Rectangle {
             readonly property bool floating: input.activeFocus || input.text.length > 0
 
-            x: floating ? 12 : input.x - 4
+            // At the start of the line (the right, right to left), within
+            // the outline.
+            x: floating ? (Theme.rightToLeft ? parent.width - 12 - width : 12)
+                        : (Theme.rightToLeft ? input.x + input.width + 4 - width : input.x - 4)
             y: floating ? -labelText.height / 2 : (parent.height - labelText.height) / 2
-            width: labelText.implicitWidth + 8
+            width: Math.min(labelText.implicitWidth + 8, floating ? parent.width - 24 : input.width + 8)
             height: labelText.height
             color: floating ? field.labelBackground : "transparent"
 
             Text {
                 id: labelText
                 x: 4
+                width: parent.width - 8
+                // A long label shrinks (to the floating size at the least)
+                // before it is cut short.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.sp(12)
+                elide: Text.ElideRight
                 text: field.label
                 color: input.activeFocus ? Theme.primary : Theme.onSurfaceVariant
                 font.pixelSize: Theme.sp(parent.floating ? 12 : 16)

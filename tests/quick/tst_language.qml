@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QadaCounter
+import "TranslationCheck.js" as TranslationCheck
 
 // The languages: chosen in the application menu, applied at once to what is
 // open, remembered; right to left in Arabic and Urdu; the chosen digits in
@@ -48,6 +49,7 @@ QadaTestCase {
 
     // Back to English for the next test, whatever this one chose.
     function cleanup() {
+        testSupport.usePseudoLanguage(false)
         UiLanguage.apply("en", true)
         compare(Qt.application.layoutDirection, Qt.LeftToRight)
     }
@@ -286,6 +288,30 @@ QadaTestCase {
         tryVerify(() => question.text.indexOf("Replace ") >= 0, 5000, "asked in English")
         verify(question.text.endsWith("Replace 9,223,372,036,854,775,807 prayers left and no history with "
                                       + "9,223,372,036,854,775,807 prayers left and no history?"), question.text)
+    }
+
+    function expectTranslated(root, least) {
+        const count = {}
+        const problems = TranslationCheck.check(root, Theme.iconFont, count)
+        verify(count.seen >= least, "looked at " + count.seen + " texts")
+        verify(problems.length === 0, "\n" + problems.join("\n"))
+    }
+
+    // In the made-up language of the tests (every translated text longer
+    // and marked), nothing of the home screen, its menu or the About box
+    // shows unmarked: every text went through the translations.
+    function test_every_text_of_the_home_screen_is_translated() {
+        testSupport.usePseudoLanguage(true)
+        const page = makePage({ analytics_daily_totals: "2025-12-14:2" })
+        expectTranslated(page, 15)
+        const menu = page._showAppMenu()
+        tryVerify(() => menu.opened, 5000, "the menu opens")
+        expectTranslated(menu.contentItem, 6)
+        menu.close()
+        tryVerify(() => !menu.visible, 5000, "the menu closes")
+        const about = page._showAbout()
+        tryVerify(() => about.opened, 5000, "About opens")
+        expectTranslated(about.contentItem.parent, 5)
     }
 
     // "%n prayers" as each language's grammar counts: 0, 1, 2, 3, 11, 100.
