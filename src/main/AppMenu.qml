@@ -23,6 +23,21 @@ Menu {
         color: Theme.surfaceContainer
     }
 
+    // A submenu as the menu draws it, as wide as its entries need; its
+    // entries take the menu's delegate.
+    component SubMenu: Menu {
+        id: sub
+        property int entryWidth: 160
+        font.capitalization: Font.MixedCase
+        modal: true
+        dim: false
+        background: Rectangle {
+            implicitWidth: Theme.sp(sub.entryWidth)
+            radius: 4
+            color: Theme.surfaceContainer
+        }
+    }
+
     // The text sizes offered, the one in use, and the person's choice of another.
     property var textSizes: []
     property int textSize: 100
@@ -93,19 +108,12 @@ Menu {
         onTriggered: menu.exportRequested()
     }
 
-    Menu {
+    SubMenu {
         id: languages
         objectName: "languageMenu"
         title: qsTr("Language")
-        font.capitalization: Font.MixedCase
-        modal: true
-        dim: false
         delegate: menu.delegate
-        background: Rectangle {
-            implicitWidth: Theme.sp(200)
-            radius: 4
-            color: Theme.surfaceContainer
-        }
+        entryWidth: 200
 
         // Each language in its own name.
         Instantiator {
@@ -128,19 +136,11 @@ Menu {
 
     // Where the language writes numbers with digits of its own, the choice
     // of those or 0-9 sits next to it; it is taken out for the others.
-    readonly property Menu _digits: Menu {
+    readonly property Menu _digits: SubMenu {
         id: digits
         objectName: "digitsMenu"
         title: qsTr("Digits")
-        font.capitalization: Font.MixedCase
-        modal: true
-        dim: false
         delegate: menu.delegate
-        background: Rectangle {
-            implicitWidth: Theme.sp(160)
-            radius: 4
-            color: Theme.surfaceContainer
-        }
 
         Action {
             objectName: "ownDigits"
@@ -184,19 +184,11 @@ Menu {
     Component.onCompleted: menu._placeDigits()
 
 
-    Menu {
+    SubMenu {
         id: textSizes
         objectName: "textSizeMenu"
         title: qsTr("Text size")
-        font.capitalization: Font.MixedCase
-        modal: true
-        dim: false
         delegate: menu.delegate
-        background: Rectangle {
-            implicitWidth: Theme.sp(160)
-            radius: 4
-            color: Theme.surfaceContainer
-        }
 
         Instantiator {
             model: menu.textSizes

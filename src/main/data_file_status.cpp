@@ -13,9 +13,9 @@
 #include "app_identity.h"
 #include "clock.h"
 #include "health_message.h"
-#include "ui_language.h"
 #include "local_time.h"
 #include "support_folder.h"
+#include "ui_language.h"
 
 DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent)
     : QObject(parent)
@@ -43,16 +43,21 @@ void DataFileStatus::setGuard(Guard guard, std::function<bool()> retake)
     updateAccess();
 }
 
+QString DataFileStatus::blockedReason() const
+{
+    if (m_store->isOpen() && m_guard == Guard::HeldElsewhere)
+        return tr("Qada Counter has your data open in another window");
+    if (m_store->isOpen() && m_guard == Guard::Unavailable)
+        return tr("your data folder could not be locked against a second window");
+    if (!m_store->isOpen())
+        return m_store->isReading() ? tr("your counts are still being read") : tr("your data file could not be read");
+    return {};
+}
+
 void DataFileStatus::updateAccess()
 {
     const bool loading = m_store->isReading();
-    QString reason;
-    if (m_store->isOpen() && m_guard == Guard::HeldElsewhere)
-        reason = tr("Qada Counter has your data open in another window");
-    else if (m_store->isOpen() && m_guard == Guard::Unavailable)
-        reason = tr("your data folder could not be locked against a second window");
-    else if (!m_store->isOpen())
-        reason = loading ? tr("your counts are still being read") : tr("your data file could not be read");
+    const QString reason = blockedReason();
     bool noticed = false;
     if (const auto since = m_store->unsavedAtLastEnd(); since && !m_lastEnd) {
         m_lastEnd = qc::prefs::unsavedAtLastEndMessage(*since);
@@ -88,9 +93,7 @@ void DataFileStatus::retranslate()
         m_unsavedQuestion = UiLanguage::say(m_unsaved);
         emit quitQuestionChanged();
     }
-    // The reason is made afresh in the language now installed.
-    m_changesBlockedReason = QStringLiteral("\n");
-    updateAccess();
+    m_changesBlockedReason = blockedReason();
     refresh();
 }
 

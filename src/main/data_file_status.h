@@ -103,6 +103,8 @@ signals:
 private:
     void update(const qc::prefs::PreferencesStore::Health &health);
     void updateAccess();
+    // Why nothing can be changed now, in the installed language; empty when it can.
+    QString blockedReason() const;
     void refresh();
     // Every text made again in the language just installed.
     void retranslate();

@@ -23,8 +23,8 @@ signals:
 
 // The languages the screens are offered in, and the one in use. Installing a
 // language installs its translations (the application's and Qt's own) for the
-// whole process and turns the layout direction with it; English, the source
-// language, needs none.
+// whole process and turns the layout direction and the face with it; English,
+// the source language, has a file of its plural forms only.
 class UiLanguage : public QObject {
     Q_OBJECT
     QML_ELEMENT
