@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <optional>
 
 #ifdef _WIN32
+#include <iterator>
 #include <mutex>
 #include <unordered_map>
 
@@ -42,36 +44,66 @@ FILETIME fileTimeOf(std::int64_t seconds)
     return ft;
 }
 
-// The zone's rules as they stand in the given year. (The *Ex conversions that
-// take the dynamic zone directly are missing from Wine.) Reading them goes to
-// the registry, and dates are converted by the thousand (a pace over a long
-// history), so each year's rules are read once per run.
+// The zone in use: the system's, or the one a test asked for by its key.
+struct ZoneState {
+    std::mutex mutex;
+    std::wstring overrideKey;
+    // Reading the rules goes to the registry, and dates are converted by the
+    // thousand (a pace over a long history), so each year's rules are read
+    // once per zone.
+    std::unordered_map<WORD, TIME_ZONE_INFORMATION> years;
+    std::optional<std::int64_t> standardBias;
+};
+
+ZoneState &zoneState()
+{
+    static ZoneState state;
+    return state;
+}
+
+// The rules of the key's zone (or the system's, for an empty key) as they
+// stand in the given year. (The *Ex conversions that take the dynamic zone
+// directly are missing from Wine.)
+bool readZoneOfYear(const std::wstring &key, WORD year, TIME_ZONE_INFORMATION &zone)
+{
+    if (key.empty())
+        return GetTimeZoneInformationForYear(year, nullptr, &zone);
+    DYNAMIC_TIME_ZONE_INFORMATION dynamic{};
+    if (key.size() >= std::size(dynamic.TimeZoneKeyName))
+        return false;
+    key.copy(dynamic.TimeZoneKeyName, key.size());
+    return GetTimeZoneInformationForYear(year, &dynamic, &zone);
+}
+
 bool zoneOfYear(WORD year, TIME_ZONE_INFORMATION &zone)
 {
-    static std::mutex mutex;
-    static std::unordered_map<WORD, TIME_ZONE_INFORMATION> known;
-    std::lock_guard lock(mutex);
-    if (const auto it = known.find(year); it != known.end()) {
+    ZoneState &state = zoneState();
+    std::lock_guard lock(state.mutex);
+    if (const auto it = state.years.find(year); it != state.years.end()) {
         zone = it->second;
         return true;
     }
-    if (!GetTimeZoneInformationForYear(year, nullptr, &zone))
+    if (!readZoneOfYear(state.overrideKey, year, zone))
         return false;
-    known.emplace(year, zone);
+    state.years.emplace(year, zone);
     return true;
 }
 
 // Outside the years that the system's rules cover, the zone's standard offset
-// applies, without daylight saving: local = UTC - bias.
+// applies, without daylight saving: local = UTC - bias. The system's zone
+// gives its present offset; a zone named by its key, the offset of its latest
+// rules (those of the last year a SYSTEMTIME holds).
 std::int64_t standardBiasSeconds()
 {
-    static const std::int64_t bias = [] {
+    ZoneState &state = zoneState();
+    std::lock_guard lock(state.mutex);
+    if (!state.standardBias) {
         TIME_ZONE_INFORMATION zone{};
-        if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID)
-            return std::int64_t{0};
-        return (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * 60;
-    }();
-    return bias;
+        const bool known = state.overrideKey.empty() ? GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID
+                                                     : readZoneOfYear(state.overrideKey, 30827, zone);
+        state.standardBias = known ? (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * 60 : 0;
+    }
+    return *state.standardBias;
 }
 
 // Calendar fields of a count of seconds from 1970-01-01 00:00, no zone involved.
@@ -483,5 +515,31 @@ std::optional<Instant> parseDateTimeText(std::string_view s)
                                  l.minute * 60LL + l.second - offsetSeconds;
     return Instant(Micros(seconds * kMicrosPerSecond + l.microsecond));
 }
+
+#ifdef _WIN32
+bool overrideTimeZone(const std::wstring &windowsZoneKey)
+{
+    // The key has to name a zone the system knows, or every conversion
+    // would quietly fall back to UTC.
+    TIME_ZONE_INFORMATION probe{};
+    if (!windowsZoneKey.empty() && !readZoneOfYear(windowsZoneKey, 2000, probe))
+        return false;
+    ZoneState &state = zoneState();
+    std::lock_guard lock(state.mutex);
+    if (state.overrideKey != windowsZoneKey) {
+        state.overrideKey = windowsZoneKey;
+        state.years.clear();
+        state.standardBias.reset();
+    }
+    return true;
+}
+
+std::wstring timeZoneOverride()
+{
+    ZoneState &state = zoneState();
+    std::lock_guard lock(state.mutex);
+    return state.overrideKey;
+}
+#endif
 
 } // namespace qc

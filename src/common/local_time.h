@@ -78,4 +78,14 @@ std::string dateTimeText(const LocalDateTime &local);
 // Reads that text back (a time zone suffix Z or +hh:mm is honoured too).
 std::optional<Instant> parseDateTimeText(std::string_view text);
 
+#ifdef _WIN32
+// Windows only, for tests: local time follows the rules of the zone of that
+// key in the system's list ("W. Europe Standard Time") instead of the zone
+// the system is set to; an empty key goes back to the system's zone. Returns
+// false, and changes nothing, when the system does not know the key.
+bool overrideTimeZone(const std::wstring &windowsZoneKey);
+// The key set by overrideTimeZone, empty when the system's zone applies.
+std::wstring timeZoneOverride();
+#endif
+
 } // namespace qc

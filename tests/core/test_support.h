@@ -12,6 +12,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -207,42 +209,72 @@ struct StoreHarness {
     std::shared_ptr<prefs::PreferencesStore> store;
 };
 
-// Puts the process in another time zone for one test (TZ rules only: on
-// Windows the zone comes from the system, so such tests are skipped there).
+// Puts the process in another time zone for one test: by the TZ rules, or on
+// Windows by the zone of the system's list that has the same rules in the
+// years the tests use.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char *zone)
     {
+#ifdef _WIN32
+        m_old = timeZoneOverride();
+        const wchar_t *key = windowsKeyOf(zone);
+        if (!key)
+            ADD_FAILURE() << zone << " has no Windows zone here: add it to windowsKeyOf";
+        else if (!overrideTimeZone(key))
+            ADD_FAILURE() << "the system does not know the zone " << zone;
+#else
         if (const char *old = std::getenv("TZ"))
             m_old = old;
         set(zone);
+#endif
     }
-    ~ScopedTimeZone() { set(m_old ? m_old->c_str() : nullptr); }
+    ~ScopedTimeZone()
+    {
+#ifdef _WIN32
+        overrideTimeZone(m_old);
+#else
+        set(m_old ? m_old->c_str() : nullptr);
+#endif
+    }
     ScopedTimeZone(const ScopedTimeZone &) = delete;
     ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
 
-    static constexpr bool supported()
-    {
+    static constexpr bool supported() { return true; }
+
 #ifdef _WIN32
-        return false;
-#else
-        return true;
-#endif
+    // Windows keeps only the present rules of a zone (with a few years of
+    // exceptions for some): the same as the TZ rules from 2007 on in these.
+    static const wchar_t *windowsKeyOf(std::string_view zone)
+    {
+        static constexpr std::pair<std::string_view, const wchar_t *> kKeys[] = {
+            {"Europe/Berlin", L"W. Europe Standard Time"},
+            {"Europe/London", L"GMT Standard Time"},
+            {"America/New_York", L"Eastern Standard Time"},
+        };
+        for (const auto &[name, key] : kKeys) {
+            if (name == zone)
+                return key;
+        }
+        return nullptr;
     }
+#endif
 
 private:
-    static void set([[maybe_unused]] const char *zone)
+#ifdef _WIN32
+    std::wstring m_old;
+#else
+    static void set(const char *zone)
     {
-#ifndef _WIN32
         if (zone)
             ::setenv("TZ", zone, 1);
         else
             ::unsetenv("TZ");
         ::tzset();
-#endif
     }
 
     std::optional<std::string> m_old;
+#endif
 };
 
 // Pins the clock for one test and lets it go afterwards.
