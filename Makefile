@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run windows test bench screenshots install package clean
+.PHONY: all deps configure build run windows windows-qt test bench screenshots install package clean
 
 all: build
 
@@ -21,16 +21,19 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/qada-counter; \
 	else xvfb-run -a -s "-screen 0 1280x900x24" ./$(BUILD_DIR)/qada-counter; fi
 
-# The Qt-free core and its tests cross-built for Windows with MinGW-w64; the
-# tests run under Wine, whose prefix lies inside this build folder. The Linux
-# tree's ctest finds them there by this name.
+# The Windows build, cross-built with MinGW-w64 against Qt for Windows
+# (QADA_WINDOWS_QT, by default the cache that `make windows-qt` fills): the
+# application, its tests, the folder that runs without Qt, the zip and the
+# installer. Without that Qt, the Qt-free core and its tests only. The tests
+# run under Wine, whose prefix lies inside this build folder; the Linux tree's
+# ctest finds them there by this name.
 WINDOWS_BUILD_DIR := build-windows
 
+windows-qt:
+	@bash scripts/windows-qt.sh
+
 windows: deps
-	@cmake --no-warn-unused-cli -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DQADA_CORE_ONLY=ON -DQADA_SANITIZED_TESTS=OFF > /dev/null
-	@MAKEFLAGS="$$MAKEFLAGS --no-print-directory" cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@bash scripts/windows-build.sh $(WINDOWS_BUILD_DIR) $(JOBS)
 
 # One ctest run for the Linux and the Windows tests, with one summary.
 test: build windows

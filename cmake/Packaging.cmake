@@ -46,26 +46,8 @@ if(UNIX AND NOT APPLE)
 endif()
 
 if(WIN32)
-  # windeployqt puts Qt's libraries, plugins and the QML modules that the
-  # sources import next to the installed executable, which then runs without Qt.
-  if(TARGET Qt6::windeployqt)
-    set(QADA_WINDEPLOYQT "$<TARGET_FILE:Qt6::windeployqt>")
-  else()
-    find_program(QADA_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
-  endif()
-  install(CODE "
-    set(bin_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    execute_process(
-      COMMAND \"${QADA_WINDEPLOYQT}\" --qmldir \"${PROJECT_SOURCE_DIR}/src\" --no-translations
-              --dir \"\${bin_dir}\" \"\${bin_dir}/$<TARGET_FILE_NAME:qada-counter>\"
-      RESULT_VARIABLE result)
-    if(result)
-      message(FATAL_ERROR \"windeployqt failed: \${result}\")
-    endif()
-  ")
-  # The MSVC runtime; windeployqt brings MinGW's by itself.
-  set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  include(InstallRequiredSystemLibraries)
+  # The folder that runs without Qt, the zip and the installer.
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
 endif()
 
 # CPack packs what is built and does not build it again: `make install` and
@@ -81,9 +63,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${QADA_PACKAGE_SUMMARY}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${QADA_PRODUCT_NAME}")
 set(CPACK_PACKAGE_EXECUTABLES "${QADA_EXECUTABLE_NAME}" "${QADA_PRODUCT_NAME}")
 set(CPACK_STRIP_FILES ON)
-if(WIN32)
-  set(CPACK_GENERATOR NSIS)
-else()
+if(NOT WIN32)
   set(CPACK_GENERATOR DEB)
 endif()
 
@@ -115,17 +95,5 @@ string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-material-design-icons-iconfo
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-noto-core, qt6-translations-l10n")
 # The emoji of a few labels come from the system's fonts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-color-emoji)
-
-# Windows: NSIS (the default there) or WiX (cpack -G WIX).
-set(CPACK_NSIS_PACKAGE_NAME "${QADA_PRODUCT_NAME}")
-set(CPACK_NSIS_DISPLAY_NAME "${QADA_PRODUCT_NAME}")
-set(CPACK_NSIS_MUI_ICON "${QADA_ICON_ICO}")
-set(CPACK_NSIS_MUI_UNIICON "${QADA_ICON_ICO}")
-set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\${QADA_EXECUTABLE_NAME}.exe")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# Fixed for the product's lifetime: later installers replace earlier ones.
-set(CPACK_WIX_UPGRADE_GUID "F399D5EB-0630-40CD-8B37-E1C6BCE92E8B")
-set(CPACK_WIX_PRODUCT_ICON "${QADA_ICON_ICO}")
-set(CPACK_WIX_PROGRAM_MENU_FOLDER "${QADA_PRODUCT_NAME}")
 
 include(CPack)

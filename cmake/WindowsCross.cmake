@@ -51,6 +51,31 @@ if(NOT QADA_WINE_LOADER OR NOT QADA_WINESERVER)
   message(FATAL_ERROR "Wine was not found: install wine64 (scripts/install-deps.sh)")
 endif()
 
+# Built against Qt for Windows, the programs load Qt's DLLs and the MinGW
+# runtime's from where they lie on this machine (WINEPATH, as drive Z: that
+# Wine maps to /); Qt finds its plugins and QML modules beside its own DLLs.
+set(QADA_WINE_DLL_PATH "")
+if(QADA_WINDOWS_QT)
+  foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      OUTPUT_VARIABLE _qada_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${_qada_dll}" OR NOT EXISTS "${_qada_dll}")
+      message(FATAL_ERROR "The MinGW runtime's ${dll} was not found (g++-mingw-w64-x86-64-posix)")
+    endif()
+    get_filename_component(_qada_dll_dir "${_qada_dll}" DIRECTORY)
+    get_filename_component(_qada_dll_dir "${_qada_dll_dir}" REALPATH)
+    list(APPEND QADA_MINGW_RUNTIME_DIRS "${_qada_dll_dir}")
+  endforeach()
+  list(REMOVE_DUPLICATES QADA_MINGW_RUNTIME_DIRS)
+  foreach(dir "${QADA_WINDOWS_QT}/bin" ${QADA_MINGW_RUNTIME_DIRS})
+    string(REPLACE "/" "\\" dir "${dir}")
+    if(QADA_WINE_DLL_PATH)
+      string(APPEND QADA_WINE_DLL_PATH ";")
+    endif()
+    string(APPEND QADA_WINE_DLL_PATH "Z:${dir}")
+  endforeach()
+endif()
+
 set(_qada_wine_dir "${CMAKE_BINARY_DIR}/wine")
 set(QADA_WINE_RUN "${_qada_wine_dir}/wine-run.sh")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in" "${QADA_WINE_RUN}" @ONLY

@@ -1,15 +1,12 @@
-# Toolchain for building the Qt-free parts of Qada Counter (core library and
-# its GoogleTest suites) for Windows x86-64 on a Debian host, using the
-# MinGW-w64 cross compiler with the posix threading model, and running the
-# resulting .exe files under Wine.
+# Toolchain for building Qada Counter for Windows x86-64 on a Debian host,
+# using the MinGW-w64 cross compiler with the posix threading model, and
+# running the resulting .exe files under Wine. Alone it builds the Qt-free
+# core and its tests; chainloaded by Qt for Windows' own toolchain file
+# (scripts/windows-build.sh) it builds the whole application.
 #
-#   cmake -S . -B build-win -G Ninja \
-#         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQADA_CORE_ONLY=ON
 #
 # Debian packages: see scripts/install-deps-windows.txt.
-#
-# Executables are linked fully static (libgcc, libstdc++ and winpthread), so
-# nothing has to be copied next to them; they import only system DLLs.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -31,13 +28,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static runtime: -static makes the driver pick libstdc++.a, libgcc.a,
-# libgcc_eh.a and libwinpthread.a instead of their DLL import libraries.
-# "-static-libgcc -static-libstdc++" alone is not enough: the result still
-# imports libwinpthread-1.dll. Also used for DLLs, should there ever be any.
-set(CMAKE_EXE_LINKER_FLAGS_INIT    "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
+# Static runtime for the core alone: -static makes the driver pick
+# libstdc++.a, libgcc.a, libgcc_eh.a and libwinpthread.a instead of their DLL
+# import libraries ("-static-libgcc -static-libstdc++" alone is not enough: the
+# result still imports libwinpthread-1.dll). Built against Qt for Windows
+# (QADA_WINDOWS_QT), whose DLLs import the runtime's DLLs, the executables use
+# those same DLLs: one C++ runtime in the process, shipped beside them.
+if(NOT QADA_WINDOWS_QT)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT    "-static")
+  set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+  set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
+endif()
 
 # --- Running the .exe files on the build host -------------------------------
 #

@@ -20,6 +20,7 @@
 #include "analytics_store.h"
 #include "app_store.h"
 #include "data_file_status.h"
+#include "desktop_shell.h"
 #include "icon_font.h"
 #include "my_app_state.h"
 #include "session_end.h"
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     const qc::SingleInstance::Outcome claimed = instance.claim();
     if (claimed == qc::SingleInstance::Outcome::HandedOver)
         return 0;
+    qc::desktop::markRunning();
     if (claimed != qc::SingleInstance::Outcome::Run)
         qc::appPreferencesStore()->setReadOnly(true);
     // A closing window stops answering later starts, which then wait for the
@@ -149,6 +151,7 @@ int main(int argc, char *argv[])
         engine.load(QUrl(QStringLiteral("qrc:/QadaCounter/main/Main.qml")));
         const auto roots = engine.rootObjects();
         if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
+            qc::desktop::matchTitleBar(window);
             // The window icon is read once the first frame is out: reading it
             // loads the image format plugins (ICO, and with it GIF and JPEG),
             // which took longer than anything else of the start. Windows shows
@@ -171,12 +174,7 @@ int main(int argc, char *argv[])
         }
         QObject::connect(&instance, &qc::SingleInstance::activationRequested, &engine, [&engine] {
             const auto roots = engine.rootObjects();
-            if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
-                if (window->visibility() == QWindow::Minimized)
-                    window->showNormal();
-                window->raise();
-                window->requestActivate();
-            }
+            qc::desktop::bringToFront(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()));
         });
         status = QGuiApplication::exec();
     }

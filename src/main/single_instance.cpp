@@ -10,6 +10,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include "desktop_shell.h"
 #include "file_ops.h"
 #include "support_folder.h"
 
@@ -70,12 +75,48 @@ SingleInstance::SingleInstance(const QString &folder, QObject *parent)
 #ifdef Q_OS_WIN
     // A pipe name; the user-only access option below keeps others out.
     m_fallbackServerName = base;
+    m_ownerName = base;
 #else
     m_fallbackServerName = runtimeFolder() + QLatin1Char('/') + base + QStringLiteral(".socket");
 #endif
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+#ifdef Q_OS_WIN
+    if (m_owner)
+        CloseHandle(m_owner);
+#endif
+}
+
+bool SingleInstance::claimOwnerName()
+{
+#ifdef Q_OS_WIN
+    if (m_owner)
+        return true;
+    // Every session of the user (a second login over Remote Desktop too)
+    // meets the same name; where the global namespace is refused, the
+    // session's own.
+    for (const QString &scope : {QStringLiteral("Global\\"), QStringLiteral("Local\\")}) {
+        const std::wstring name = (scope + m_ownerName).toStdWString();
+        HANDLE owner = CreateMutexW(nullptr, FALSE, name.c_str());
+        if (!owner) {
+            if (GetLastError() == ERROR_ACCESS_DENIED)
+                continue;
+            return true; // no such object at all: the lock file alone decides
+        }
+        if (GetLastError() == ERROR_ALREADY_EXISTS) {
+            CloseHandle(owner); // a live process holds the name
+            return false;
+        }
+        m_owner = owner;
+        return true;
+    }
+    return true;
+#else
+    return true;
+#endif
+}
 
 bool SingleInstance::tryLock(bool *unguarded)
 {
@@ -84,7 +125,21 @@ bool SingleInstance::tryLock(bool *unguarded)
         // Never stale by age: only a lock whose process is gone is taken over.
         m_lock->setStaleLockTime(0);
     }
-    if (m_lock->tryLock(0)) {
+    if (!claimOwnerName()) {
+        if (unguarded)
+            *unguarded = false;
+        return false;
+    }
+    bool locked = m_lock->tryLock(0);
+#ifdef Q_OS_WIN
+    // No live process holds the name, so a lock file still there was left by
+    // one that was killed; QLockFile judges it by a process id that may be
+    // another's by now. Removing it fails while a holder has it open (one
+    // on another computer sharing the folder).
+    if (!locked && m_owner && m_lock->error() == QLockFile::LockFailedError && m_lock->removeStaleLockFile())
+        locked = m_lock->tryLock(0);
+#endif
+    if (locked) {
         m_holds = true;
         listen();
         return true;
@@ -182,6 +237,9 @@ void SingleInstance::resumeAnswering()
 
 SingleInstance::HandOver SingleInstance::handOver(const QString &serverName)
 {
+    // The running window may take the foreground only if this process, which
+    // the person just started, lets it.
+    desktop::allowHandOver();
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(500))

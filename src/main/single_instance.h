@@ -60,7 +60,14 @@ private:
     enum class HandOver { Answered, Refused, Silent };
     HandOver handOver(const QString &serverName);
 
+    // Windows: a named mutex that dies with the process holding it, so that a
+    // lock file left by a killed holder is taken over even when Windows has
+    // given its process id to another process since.
+    bool claimOwnerName();
+
     QString m_lockPath;
+    QString m_ownerName;
+    void *m_owner = nullptr;
     QString m_serverName;         // in the data folder
     QString m_fallbackServerName; // in the runtime folder, named by the canonical path
     std::unique_ptr<QLockFile> m_lock;

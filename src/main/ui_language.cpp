@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -71,13 +72,29 @@ const char *const kPrayerNames[] = {
     QT_TRANSLATE_NOOP("Prayer", "Isha"),
 };
 
+// Windows has no Noto faces; the application carries them in its resources
+// and registers them the first time they are needed.
+void registerCarriedFonts()
+{
+#ifdef Q_OS_WIN
+    static const bool registered = [] {
+        for (const char *file : {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Regular.ttf",
+                                 "NotoNaskhArabic-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+        return true;
+    }();
+    (void)registered;
+#endif
+}
+
 // Arabic in the Noto face made for screens, Urdu in the Naskh one (a
 // Nastaliq face needs more line height than the screens give); the default
-// face after it for whatever they do not draw. Where they are missing
-// (Windows), the system's fonts serve.
+// face after it for whatever they do not draw.
 QFont fontFor(const QString &code)
 {
     static const QFont base = QGuiApplication::font();
+    if (code == QLatin1String("ar") || code == QLatin1String("ur"))
+        registerCarriedFonts();
     QFont font = base;
     if (code == QLatin1String("ar"))
         font.setFamilies({QStringLiteral("Noto Sans Arabic"), base.family()});
