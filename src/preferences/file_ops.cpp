@@ -8,7 +8,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <chrono>
 #include <thread>
 #else
 #include <fcntl.h>
@@ -82,6 +81,180 @@ std::string narrow(std::wstring_view text)
     return out;
 }
 
+constexpr char kDanglingLinkText[] = "a symbolic link to a file that does not exist";
+
+// Whether the name is itself a symbolic link (not followed), as Windows makes
+// them. Other reparse points, such as the placeholders of cloud storage, are
+// files in their own right.
+bool isSymbolicLink(const std::filesystem::path &path)
+{
+    WIN32_FIND_DATAW entry;
+    const HANDLE find = FindFirstFileExW(path.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(find);
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && entry.dwReserved0 == IO_REPARSE_TAG_SYMLINK;
+}
+
+// Whether a file or folder of that name is there (a link counts as itself).
+bool nameTaken(const std::filesystem::path &path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Whether another program has the file open without sharing its deletion,
+// which no rename or replacement can get past until it lets go.
+bool heldByAnother(const std::filesystem::path &path)
+{
+    const HANDLE h = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(h);
+    return false;
+}
+
+// The name the file system itself has for a file or folder, every link on the
+// way followed ("\\?\C:\Users\..." or "\\?\UNC\server\share\..."). Asking
+// for no access at all, the open conflicts with no one's.
+std::optional<std::wstring> finalPathOf(const std::filesystem::path &path)
+{
+    const HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetFinalPathNameByHandleW(h, name.data(), static_cast<DWORD>(name.size()),
+                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (n == 0) {
+            CloseHandle(h);
+            return std::nullopt;
+        }
+        if (n < name.size()) {
+            name.resize(n);
+            break;
+        }
+        name.resize(n); // too small: n counts the room needed, its terminating zero included
+    }
+    CloseHandle(h);
+    return name;
+}
+
+// Compared as the file system compares names: ignoring case.
+bool sameName(std::wstring_view a, std::wstring_view b)
+{
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// A final name in its everyday form, without the "\\?\" that lifts the
+// length limit, as long as the temporary file written beside it still fits.
+std::filesystem::path everydayForm(const std::wstring &name)
+{
+    constexpr std::wstring_view kLong = L"\\\\?\\";
+    constexpr std::wstring_view kLongUnc = L"\\\\?\\UNC\\";
+    constexpr std::size_t kRoomForTemporaryName = 64;
+    if (name.size() + kRoomForTemporaryName >= MAX_PATH)
+        return name;
+    const std::wstring_view view(name);
+    if (view.substr(0, kLongUnc.size()) == kLongUnc)
+        return L"\\\\" + name.substr(kLongUnc.size());
+    if (view.substr(0, kLong.size()) == kLong && name.size() > kLong.size() + 1 && name[kLong.size() + 1] == L':')
+        return name.substr(kLong.size());
+    return name;
+}
+
+// The file's new contents reach the disk before the replacement (syncFile);
+// ReplaceFileW has no write-through of its own for the names it changes, so
+// the file is flushed again under its new name, which commits that change
+// too. A program that holds the file without sharing writes leaves this to
+// the system's own pace.
+void flushByName(const std::filesystem::path &path)
+{
+    const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    FlushFileBuffers(h);
+    CloseHandle(h);
+}
+
+// Not errors of the system (those of applications have bit 29 set): what is
+// found in the target's place.
+constexpr DWORD kTargetIsDanglingLink = 0xE0000001;
+constexpr DWORD kTargetIsFolder = 0xE0000002;
+
+// Refusals that go away by themselves once a scanner, an indexer or a backup
+// tool lets go of one of the two files.
+bool worthRetrying(DWORD code)
+{
+    switch (code) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DWORD moveIntoPlace(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return ERROR_SUCCESS;
+    return GetLastError();
+}
+
+// One attempt at putting `from` in the place of `to`; ERROR_SUCCESS when done.
+// `oldFileLeft` is set when the system took the old file away from the name
+// without putting the new one there.
+DWORD replaceOnce(const std::filesystem::path &from, const std::filesystem::path &to, bool &oldFileLeft)
+{
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return moveIntoPlace(from, to); // nothing there whose attributes could be kept
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return kTargetIsFolder;
+    // Written over, the link would become a file and its target be forgotten.
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && isSymbolicLink(to) && !finalPathOf(to))
+        return kTargetIsDanglingLink;
+    // ReplaceFileW would fail the same way; asked first, because Wine's leaves
+    // an empty file of its own in the folder each time it fails so.
+    if (heldByAnother(to))
+        return ERROR_SHARING_VIOLATION;
+    // Unlike a rename, this keeps what the old file had that the new one
+    // lacks: its attributes, its permissions, when it was created.
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        flushByName(to);
+        return ERROR_SUCCESS;
+    }
+    const DWORD code = GetLastError();
+    switch (code) {
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+        // The old file has left the name (deleted, or kept under another
+        // name), and the new text is still in the temporary file: it has to
+        // be moved in now, or the data file would be missing.
+        oldFileLeft = true;
+        return moveIntoPlace(from, to);
+    case ERROR_FILE_NOT_FOUND:
+        // The old file went away meanwhile; a plain move does.
+        return nameTaken(to) ? code : moveIntoPlace(from, to);
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_INVALID_PARAMETER:
+        // A file system that cannot replace this way: both files keep their
+        // names, and a rename still swaps the contents at once.
+        return moveIntoPlace(from, to);
+    default:
+        return code;
+    }
+}
+
 class WindowsFileOps final : public FileOps {
 public:
     ~WindowsFileOps() override
@@ -97,7 +270,13 @@ public:
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD code = GetLastError();
-            if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+            if ((code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) && isSymbolicLink(path)) {
+                // Taken for a missing file, the link would be written over
+                // and its target forgotten.
+                result.status = ReadResult::Status::Error;
+                result.error = kDanglingLinkText;
+                result.kind = FailureKind::DanglingLink;
+            } else if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
                 result.status = ReadResult::Status::Missing;
             } else {
                 result.status = ReadResult::Status::Error;
@@ -221,29 +400,98 @@ public:
         // Virus scanners and indexers hold files open for a moment; retry those
         // refusals for about a second before giving up.
         constexpr int kAttempts = 20;
-        for (int attempt = 0;; ++attempt) {
-            if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        DWORD code = ERROR_SUCCESS;
+        bool oldFileLeft = false;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            if (attempt > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            code = replaceOnce(from, to, oldFileLeft);
+            if (code == ERROR_SUCCESS)
                 return true;
-            const DWORD code = GetLastError();
-            const bool transient =
-                code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
-            if (!transient || attempt + 1 >= kAttempts) {
-                error = windowsError(code);
-                m_failure = windowsFailure(code);
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!worthRetrying(code))
+                break;
         }
+        if (oldFileLeft && placeTheOnlyCopy(from, to, code))
+            return true;
+        if (code == kTargetIsDanglingLink) {
+            error = kDanglingLinkText;
+            m_failure = FailureKind::DanglingLink;
+            return false;
+        }
+        if (code == kTargetIsFolder) {
+            error = "a folder is in the place of the file";
+            m_failure = FailureKind::FolderInPlace;
+            return false;
+        }
+        // Windows says "access denied" to a rename over a file that another
+        // program holds, and "cannot remove" to a replacement of it: that the
+        // file is in use is the truer reason.
+        if ((code == ERROR_ACCESS_DENIED || code == ERROR_UNABLE_TO_REMOVE_REPLACED) && heldByAnother(to))
+            code = ERROR_SHARING_VIOLATION;
+        error = windowsError(code);
+        if (code == ERROR_UNABLE_TO_REMOVE_REPLACED)
+            m_failure = FailureKind::NoPermission; // held by no one, so not allowed
+        else
+            m_failure = windowsFailure(code);
+        return false;
     }
 
     bool syncFolder(const std::filesystem::path &, std::string &) override
     {
-        return true; // MOVEFILE_WRITE_THROUGH already waited for the move to reach the disk.
+        // Both ways of replacing have reached the disk already: the move with
+        // MOVEFILE_WRITE_THROUGH, the replacement with the flush after it.
+        return true;
+    }
+
+    std::filesystem::path resolveLinks(const std::filesystem::path &path) override
+    {
+        // The file's own final name is compared with its folder's final name
+        // and the name given: a link in the folder's path changes both alike
+        // and is no concern here, while a link at the file itself (a symbolic
+        // link of Windows, or under Wine one of the host's) makes them differ.
+        const auto target = finalPathOf(path);
+        if (!target)
+            return path; // missing, or a link to nothing: readFile and replace refuse that one
+        if (const auto folder = finalPathOf(path.parent_path())) {
+            std::wstring asGiven = *folder;
+            if (!asGiven.empty() && asGiven.back() != L'\\')
+                asGiven += L'\\';
+            asGiven += path.filename().native();
+            if (sameName(*target, asGiven))
+                return path;
+        } else if (sameName(std::filesystem::path(*target).filename().native(), path.filename().native())) {
+            return path;
+        }
+        return everydayForm(*target);
     }
 
     FailureKind lastFailure() const override { return m_failure; }
 
 private:
+    // The old file left its name, and the new one could not take it all this
+    // while (held by a scanner, say, or the name still kept by the old file
+    // until its last user closes it): the temporary file now holds the only
+    // copy, which the caller would delete. Copied to the empty name, or moved
+    // once that is possible, for up to ten seconds more, rather than leave no
+    // data file at all.
+    static bool placeTheOnlyCopy(const std::filesystem::path &from, const std::filesystem::path &to, DWORD &code)
+    {
+        constexpr int kAttempts = 200;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            if (attempt > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!nameTaken(to) && CopyFileW(from.c_str(), to.c_str(), TRUE)) {
+                flushByName(to);
+                DeleteFileW(from.c_str()); // held: left to the sweep at the next start
+                return true;
+            }
+            code = moveIntoPlace(from, to);
+            if (code == ERROR_SUCCESS)
+                return true;
+        }
+        return false;
+    }
+
     bool fail(std::string &error)
     {
         const DWORD code = GetLastError();

@@ -1,8 +1,11 @@
-// The file is replaced with MoveFileExW, which fails while another program
-// (a virus scanner, an indexer) holds the old file open without sharing its
-// deletion; the store retries for about a second before it gives up.
+// The file is replaced with ReplaceFileW, which keeps what the old file had
+// (its attributes, permissions, creation time), and which fails while another
+// program (a virus scanner, an indexer) holds the old file open without
+// sharing its deletion; the store retries for about a second before it gives
+// up.
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <thread>
@@ -52,11 +55,15 @@ struct Fixture {
         test::writeText(h.file(), kOld);
     }
 
-    std::vector<std::wstring> temporaries() const
+    // What the folder holds besides what the store keeps there: the data
+    // file, its backups and the mark of changes not yet on disk. (Wine's
+    // ReplaceFileW leaves an empty file of its own behind each time it fails
+    // on a held file.)
+    std::vector<std::wstring> strays() const
     {
         std::vector<std::wstring> found;
         for (const auto &name : qc::test::win::namesIn(scratch.path())) {
-            if (name.rfind(L"preferences.json.tmp-", 0) == 0)
+            if (name != L"preferences.json" && name != L"backups" && name != L"preferences.unsaved")
                 found.push_back(name);
         }
         return found;
@@ -86,7 +93,7 @@ TEST(WindowsReplace, AHoldShorterThanTheRetriesIsWaitedOut)
     ASSERT_TRUE(f.h.loop.runUntil([&] { return wrote.has_value(); }));
     EXPECT_TRUE(*wrote);
     EXPECT_EQ(test::readText(f.h.file()), R"({"qada_counter.a":2})");
-    EXPECT_TRUE(f.temporaries().empty());
+    EXPECT_EQ(f.strays(), std::vector<std::wstring>{});
     EXPECT_TRUE(f.h.log.lines().empty());
 }
 
@@ -113,13 +120,16 @@ TEST(WindowsReplace, AHoldLongerThanTheRetriesFailsTheWriteCleanly)
     EXPECT_FALSE(*wrote);
     EXPECT_EQ(f.h.store->getInt("a"), 2); // memory keeps the change
     EXPECT_EQ(test::readText(f.h.file()), kOld);
-    EXPECT_TRUE(f.temporaries().empty());
+    EXPECT_EQ(f.strays(), std::vector<std::wstring>{});
     const auto lines = f.h.log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("Error saving preferences to disk: ", 0), 0u) << lines[0];
-    // Access denied (Wine, and Windows for a rename) or a sharing violation.
-    EXPECT_TRUE(lines[0].find("(error 5)") != std::string::npos || lines[0].find("(error 32)") != std::string::npos)
-        << lines[0];
+    // The file is in use: not that it refuses changes (which "access denied"
+    // would have said), but the system's own words.
+    EXPECT_NE(lines[0].find("(error 32)"), std::string::npos) << lines[0];
+    EXPECT_EQ(f.h.store->health().state, PreferencesStore::Health::State::WritesFailing);
+    EXPECT_EQ(f.h.store->health().kind, FailureKind::Other);
+    EXPECT_EQ(f.h.store->health().reason, lines[0].substr(std::strlen("Error saving preferences to disk: ")));
 
     // Once the file is free again, the next write carries everything.
     std::optional<bool> next;
@@ -127,6 +137,56 @@ TEST(WindowsReplace, AHoldLongerThanTheRetriesFailsTheWriteCleanly)
     ASSERT_TRUE(f.h.loop.runUntil([&] { return next.has_value(); }));
     EXPECT_TRUE(*next);
     EXPECT_EQ(test::readText(f.h.file()), R"({"qada_counter.a":2,"qada_counter.b":3})");
+}
+
+// A read-only data file is left as it is, and the user is told that the
+// file does not allow changes (Wine renames over such a file, but its
+// ReplaceFileW refuses as Windows does).
+TEST(WindowsReplace, AReadOnlyDataFileIsLeftAsItIs)
+{
+    Fixture f;
+    ASSERT_TRUE(f.h.waitOpen());
+    ASSERT_TRUE(SetFileAttributesW(f.h.file().c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_FALSE(f.h.writeInt("a", 2));
+    const DWORD attributes = GetFileAttributesW(f.h.file().c_str());
+    SetFileAttributesW(f.h.file().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(test::readText(f.h.file()), kOld);
+    EXPECT_EQ(f.strays(), std::vector<std::wstring>{});
+    EXPECT_EQ(f.h.store->health().state, PreferencesStore::Health::State::WritesFailing);
+    EXPECT_EQ(f.h.store->health().kind, FailureKind::FileRefuses);
+}
+
+// What the old file had that a new file lacks stays with the data file.
+TEST(WindowsReplace, TheReplacedFileKeepsItsAttributesAndCreationTime)
+{
+    if (qc::test::win::underWine())
+        GTEST_SKIP() << "Wine's ReplaceFileW keeps neither the attributes nor the creation time of the file it "
+                        "replaces";
+    Fixture f;
+    ASSERT_TRUE(f.h.waitOpen());
+    // A creation time no new file could have.
+    SYSTEMTIME when{2001, 2, 0, 3, 4, 5, 6, 0};
+    FILETIME created{};
+    ASSERT_TRUE(SystemTimeToFileTime(&when, &created));
+    {
+        const HANDLE h = CreateFileW(f.h.file().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(SetFileTime(h, &created, nullptr, nullptr));
+        CloseHandle(h);
+    }
+    ASSERT_TRUE(SetFileAttributesW(f.h.file().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+
+    EXPECT_TRUE(f.h.writeInt("a", 2));
+
+    EXPECT_EQ(test::readText(f.h.file()), R"({"qada_counter.a":2})");
+    EXPECT_TRUE(GetFileAttributesW(f.h.file().c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ASSERT_TRUE(GetFileAttributesExW(f.h.file().c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(CompareFileTime(&data.ftCreationTime, &created), 0);
 }
 
 } // namespace
