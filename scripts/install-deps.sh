@@ -33,9 +33,10 @@ packages=(
   # the end-to-end tests of the real executable: a session bus and the
   # accessibility tree a screen reader reads, X input, a window manager
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 openbox
-  # the Windows build of the core and its tests: MinGW-w64, GoogleTest's
-  # sources to build with it, and Wine to run the tests
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64
+  # the Windows build and its tests: MinGW-w64, GoogleTest's sources to build
+  # with it, Wine to run the tests, NSIS for the installer, xz to unpack Qt
+  # for Windows (scripts/windows-qt.sh)
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 nsis xz-utils
 )
 
 missing=()

@@ -2,6 +2,9 @@
 
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <dwmapi.h>
@@ -64,6 +67,31 @@ void markRunning()
     // Never closed: the system closes it when the process ends, however it ends.
     CreateMutexW(nullptr, FALSE, L"QadaCounter.Running");
 #endif
+}
+
+namespace {
+int g_exitStatus = 0;
+} // namespace
+
+void endAfterMain()
+{
+#ifdef Q_OS_WIN
+    // Registered before anything else, so run after every other handler and
+    // every static object's destructor. What is left is the DLLs' detach,
+    // which has nothing of the application's to do; MinGW's C++ runtime was
+    // seen to never return from it (under Wine), leaving a closed window's
+    // process behind, holding its data folder.
+    std::atexit([] {
+        std::fflush(nullptr);
+        TerminateProcess(GetCurrentProcess(), static_cast<UINT>(g_exitStatus));
+    });
+#endif
+}
+
+int recordExitStatus(int status)
+{
+    g_exitStatus = status;
+    return status;
 }
 
 } // namespace qc::desktop

@@ -23,4 +23,10 @@ void allowHandOver();
 // installer and the uninstaller look for before they replace the program.
 void markRunning();
 
+// Called first thing in main: once main has returned and everything of the
+// application is gone (its writes on disk), the process ends there, without
+// the DLLs' own teardown, with the status given to recordExitStatus.
+void endAfterMain();
+int recordExitStatus(int status);
+
 } // namespace qc::desktop

@@ -51,6 +51,7 @@ QList<QImage> iconFrames(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    qc::desktop::endAfterMain();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QString::fromUtf8(qc::identity::kProductName.data(),
                                                           static_cast<qsizetype>(qc::identity::kProductName.size())));
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
                                     : QString());
     const qc::SingleInstance::Outcome claimed = instance.claim();
     if (claimed == qc::SingleInstance::Outcome::HandedOver)
-        return 0;
+        return qc::desktop::recordExitStatus(0);
     qc::desktop::markRunning();
     if (claimed != qc::SingleInstance::Outcome::Run)
         qc::appPreferencesStore()->setReadOnly(true);
@@ -180,5 +181,5 @@ int main(int argc, char *argv[])
     }
     qc::drainAppPreferencesStore();
     qc::setAppPreferencesStore(nullptr);
-    return status;
+    return qc::desktop::recordExitStatus(status);
 }

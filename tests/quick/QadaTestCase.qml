@@ -9,6 +9,11 @@ TestCase {
         verify(item && frameCounter.requestFrame(item, timeout || 5000), "no frame was drawn " + what)
     }
 
+    // A path as the screens show it: with the system's own separators.
+    function shownPath(path) {
+        return Qt.platform.os === "windows" ? path.replace(/\//g, "\\") : path
+    }
+
     // Until `window` has drawn nothing for `quietMs` in a row (fades and
     // scroll bars that hide a moment after the content settles are over).
     function waitUntilAtRest(window, quietMs, timeout) {

@@ -78,7 +78,7 @@ QadaTestCase {
         verify(find(backUp.contentItem, "pathField").input.activeFocus, "the path has the keyboard")
         choose(backUp, folder + "/kept.json")
         tryVerify(() => !backUp.visible, 5000, "the dialog closes once backed up")
-        tryCompare(Snackbar, "lastText", "Backed up to " + folder + "/kept.json")
+        tryCompare(Snackbar, "lastText", "Backed up to " + shownPath(folder + "/kept.json"))
         compare(testSupport.storeFolderFileText("kept.json"), before)
 
         verify(page.appState.setDaysRemainingFromText("3"))
@@ -137,7 +137,7 @@ QadaTestCase {
         verify(find(exporter.contentItem, "pathField").text.endsWith("qada-counter-history-2025-12-14.csv"))
         const folder = page.appState.dataFile.folderPath
         choose(exporter, folder + "/history.csv")
-        tryCompare(Snackbar, "lastText", "History exported to " + folder + "/history.csv")
+        tryCompare(Snackbar, "lastText", "History exported to " + shownPath(folder + "/history.csv"))
         compare(testSupport.storeFolderFileText("history.csv"),
                 "date,prayers\n2025-12-14,1\n\nmonth,prayer,count\n2025-12,Fajr,1\n")
     }

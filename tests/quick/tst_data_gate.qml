@@ -213,6 +213,8 @@ QadaTestCase {
     // A data file that is a link to nothing shows the banner: it is not taken
     // for a first start.
     function test_a_link_to_nothing_shows_the_banner() {
+        if (Qt.platform.os === "windows")
+            skip("QFile::link makes a shell shortcut on Windows, not a symbolic link (tests/windows covers the store's links)")
         testSupport.freshStoreWithDanglingLink()
         const screen = createTemporaryObject(screenComponent, testCase)
         verify(screen)

@@ -117,7 +117,7 @@ QadaTestCase {
         copySpy.wait(5000)
         compare(copySpy.signalArguments[0][0], true)
         const said = find(dialog.contentItem, "copyResultText")
-        tryCompare(said, "text", "A copy was saved to " + target)
+        tryCompare(said, "text", "A copy was saved to " + shownPath(target))
         verify(said.visible && said.width > 0)
         verify(testSupport.storeFolderFileText("rescued.json").indexOf('"qada_counter.prayer_Fajr":4') >= 0,
                testSupport.storeFolderFileText("rescued.json"))

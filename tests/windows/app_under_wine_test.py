@@ -46,6 +46,11 @@ ENV.update({
     "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe,winedbg.exe=",
     "LC_ALL": "C.UTF-8",
     "TZ": "Europe/Berlin",
+    # OpenGL, through Wine's opengl32 and the host's Mesa. Direct3D 11, the
+    # default on Windows, starts under Wine 8 but draws nothing: Wine's HLSL
+    # compiler refuses Qt's shaders (Qt built on Linux carries them as HLSL
+    # source, which Windows compiles with its own d3dcompiler_47.dll).
+    "QSG_RHI_BACKEND": "opengl",
 })
 # The folder has to run on its own: nothing of the build's Qt or MinGW.
 for name in ("WINEPATH", "QT_PLUGIN_PATH", "QML_IMPORT_PATH", "QML2_IMPORT_PATH", "QT_QPA_PLATFORM"):
@@ -127,9 +132,11 @@ class App:
 
 
 def keys(window, *names):
+    """Keys typed on the window once it is in front, through the X server, so
+    that the window manager sees its own (Alt+F4) as a person's would be."""
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
     for name in names:
-        subprocess.run(["xdotool", "key", "--window", window, name], check=True, timeout=10)
+        subprocess.run(["xdotool", "key", name], check=True, timeout=10)
         time.sleep(0.15)
 
 
@@ -141,15 +148,17 @@ def screenshot():
     fields = struct.unpack(">25I", raw[:100])
     header_size, _, _, _, width, height = fields[:6]
     byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
-    check(bits_per_pixel == 32, f"the screen has {bits_per_pixel} bits a pixel")
+    check(bits_per_pixel in (24, 32), f"the screen has {bits_per_pixel} bits a pixel")
+    step = bits_per_pixel // 8
     pixels = raw[header_size + 12 * ncolors:]
     rows = []
     for y in range(height):
-        line = pixels[y * bytes_per_line:y * bytes_per_line + width * 4]
-        if byte_order == 0:  # least significant byte first: B G R x
-            rows.append(bytes(b for i in range(0, len(line), 4) for b in (line[i + 2], line[i + 1], line[i])))
-        else:
-            rows.append(bytes(b for i in range(0, len(line), 4) for b in (line[i + 1], line[i + 2], line[i + 3])))
+        line = pixels[y * bytes_per_line:y * bytes_per_line + width * step]
+        blue, green, red = (line[0::step], line[1::step], line[2::step]) if byte_order == 0 else \
+            (line[step - 1::step], line[step - 2::step], line[step - 3::step])
+        row = bytearray(width * 3)
+        row[0::3], row[1::3], row[2::3] = red, green, blue
+        rows.append(bytes(row))
     return width, height, rows
 
 
@@ -193,8 +202,9 @@ def save_png(path, window=None):
 # --- The tests ---------------------------------------------------------------------
 
 def press_fajr(window):
-    """Marks one Fajr done by keyboard: the first Tab stop is Fajr's card."""
-    keys(window, "Tab", "space")
+    """Marks one Fajr done by keyboard: Tab goes through Manual Entry, Smart
+    Calculator, View Analytics and Fajr's edit button to Fajr's Select."""
+    keys(window, *["Tab"] * 5, "space")
 
 
 def test_first_frame_and_a_press_on_disk():
@@ -215,13 +225,21 @@ def test_first_frame_and_a_press_on_disk():
 def test_close_by_the_window_manager_keeps_a_press():
     seed(5)
     app = App()
-    window = app.window()
-    wait_for(lambda: drawn(window), "the window never showed its screen")
-    press_fajr(window)
-    keys(window, "alt+F4")
-    status = app.wait(30)
-    check(status == 0, f"closing ended the program with status {status}")
-    check(stored() == 4, f"the press made just before closing was lost ({stored()})")
+    try:
+        window = app.window()
+        wait_for(lambda: drawn(window), "the window never showed its screen")
+        press_fajr(window)
+        keys(window, "alt+F4")
+        try:
+            wait_for(lambda: not app.alive(), "the program did not end when its window was closed")
+        except Failure as failure:
+            shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{PRODUCT}$"],
+                                   capture_output=True, text=True).stdout.split()
+            raise Failure(f"{failure} (the window is {'still shown' if shown else 'gone'})") from None
+        check(app.process.returncode == 0, f"closing ended the program with status {app.process.returncode}")
+        check(stored() == 4, f"the press made just before closing was lost ({stored()})")
+    finally:
+        app.kill()
 
 
 def test_the_end_of_the_session_keeps_a_press():
@@ -230,15 +248,19 @@ def test_the_end_of_the_session_keeps_a_press():
     window = app.window()
     wait_for(lambda: drawn(window), "the window never showed its screen")
     press_fajr(window)
+    time.sleep(0.3)  # the key reaches the program; the write may still be on its way
     # Windows asks every program (WM_QUERYENDSESSION), then tells it the
     # session ends (WM_ENDSESSION); after that the process may be ended at once.
     wine("wineboot", "--end-session", "--shutdown")
     wait_for(lambda: not app.alive(), "the program outlived the session", 30)
-    check(stored() == 4, f"the press made just before the session ended was lost ({stored()})")
+    folder = os.path.dirname(data_file())
+    check(stored() == 4, f"the press made just before the session ended was lost ({stored()}; the folder holds "
+                         f"{sorted(os.listdir(folder))})")
     # The next start runs as the first: nothing was left held.
     second = App()
     try:
         window = second.window()
+        wait_for(lambda: drawn(window), "the window never showed its screen after the session's end")
         press_fajr(window)
         wait_for(lambda: stored() == 3, "the start after the session's end could not write")
     finally:
@@ -277,6 +299,7 @@ def test_a_killed_holders_lock_is_taken_over():
         app = App()
         try:
             window = app.window()
+            wait_for(lambda: drawn(window), "the window never showed its screen")
             press_fajr(window)
             wait_for(lambda: stored() == 4 - round_number,
                      f"round {round_number + 1}: the start after a killed holder could not write (read-only?)")
@@ -302,6 +325,11 @@ def shortcut_target():
     return found.group(0).decode("latin-1")
 
 
+def uninstaller_copy_running():
+    """NSIS's uninstaller copies itself to %TEMP%\\~nsuA.tmp and runs the copy."""
+    return subprocess.run(["pgrep", "-f", r"~nsu.*\.tmp"], capture_output=True).returncode == 0
+
+
 def registry_has_uninstall_entry():
     key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.qadacounter.QadaCounter"
     return wine("reg", "query", key, check_status=False).returncode == 0
@@ -322,18 +350,21 @@ def test_the_installer_installs_starts_and_uninstalls_keeping_the_data():
         wait_for(lambda: drawn(window), "the installed program never showed its screen")
         press_fajr(window)
         wait_for(lambda: stored() == 4, "the installed program's press never reached the disk")
-        # Not removed from under a running program, and said by the exit status.
-        refused = wine(os.path.join(installed_folder(), "Uninstall.exe"), "/S", check_status=False)
-        check(refused.returncode != 0, "the silent uninstall reported success while the program ran")
-        time.sleep(2)  # the uninstaller copies itself and runs the copy: give it time to do harm
+        # Not removed from under a running program. The uninstaller runs a
+        # copy of itself from the temporary folder and ends at once; the copy
+        # is the one that refuses.
+        wine(os.path.join(installed_folder(), "Uninstall.exe"), "/S")
+        wait_for(lambda: not uninstaller_copy_running(), "the uninstaller's copy did not end")
         check(os.path.isfile(os.path.join(installed_folder(), EXE_NAME)), "the program was removed while it ran")
+        check(registry_has_uninstall_entry(), "the uninstall entry was removed while the program ran")
+        # The installer, too, leaves a running program alone.
+        again = wine(INSTALLER, "/S", timeout=300, check_status=False)
+        check(again.returncode != 0, "a silent install over the running program reported success")
     finally:
         app.kill()
 
     uninstaller = os.path.join(installed_folder(), "Uninstall.exe")
     wine(uninstaller, "/S", timeout=300)
-    # The uninstaller runs a copy of itself from the temporary folder, which
-    # ends after the command above has.
     wait_for(lambda: not os.path.exists(installed_folder()), "the uninstall left the program's folder", 60)
     check(not os.path.exists(shortcut()), "the uninstall left the Start-menu entry")
     check(not registry_has_uninstall_entry(), "the uninstall left its registry entry")
