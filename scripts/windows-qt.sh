@@ -8,7 +8,8 @@
 #
 # The cache is ${XDG_CACHE_HOME:-~/.cache}/qada-windows-qt/6.4.2/qt6-mingw, keyed by the Qt version
 # so that another version never mixes with it. The prebuilt archive is looked for in
-# $QADA_WINDOWS_QT_ARCHIVE, then in ../shared/windows-qt/ beside this checkout. Qt stays outside the
+# $QADA_WINDOWS_QT_ARCHIVE, then in ../shared/windows-qt/ beside this checkout, then in
+# /work/shared/windows-qt/. Qt stays outside the
 # source tree: the build only points at it (QADA_WINDOWS_QT).
 set -euo pipefail
 
@@ -38,9 +39,19 @@ if [[ -f $ready ]]; then
     exit 0
 fi
 
-archive=${QADA_WINDOWS_QT_ARCHIVE:-$here/../../shared/windows-qt/qt6-mingw.tar.xz}
+# The shared folder lies beside the checkout; a clone made elsewhere finds
+# it at the workplace's own place.
+archive=${QADA_WINDOWS_QT_ARCHIVE:-}
+if [[ -z $archive ]]; then
+    for candidate in "$here/../../shared/windows-qt/qt6-mingw.tar.xz" /work/shared/windows-qt/qt6-mingw.tar.xz; do
+        if [[ -f $candidate ]]; then
+            archive=$candidate
+            break
+        fi
+    done
+fi
 if [[ ! -f $archive ]]; then
-    echo "No Qt for Windows: $archive is missing. Give its place as QADA_WINDOWS_QT_ARCHIVE, or build it" >&2
+    echo "No Qt for Windows: qt6-mingw.tar.xz is not in ../shared/windows-qt/. Give its place as QADA_WINDOWS_QT_ARCHIVE, or build it" >&2
     echo "from Qt's sources with: $0 --build SOURCES (README, \"Building for Windows\")." >&2
     exit 1
 fi
