@@ -51,6 +51,10 @@ ENV.update({
     # compiler refuses Qt's shaders (Qt built on Linux carries them as HLSL
     # source, which Windows compiles with its own d3dcompiler_47.dll).
     "QSG_RHI_BACKEND": "opengl",
+    # Fonts through FreeType: Qt's native Windows font database crashes
+    # under Wine (in QString::fromUtf16) as soon as a text needs a fallback
+    # face, which the calculator's first screen does.
+    "WINEQT_QPA_PLATFORM": "windows:fontengine=freetype",
 })
 # The folder has to run on its own: nothing of the build's Qt or MinGW.
 for name in ("WINEPATH", "QT_PLUGIN_PATH", "QML_IMPORT_PATH", "QML2_IMPORT_PATH", "QT_QPA_PLATFORM"):
@@ -75,13 +79,15 @@ def data_file():
     return os.path.join(user_folder(), "AppData", "Roaming", "Qada Counter Project", PRODUCT, "preferences.json")
 
 
-def seed(count=5):
+def seed(count=5, **members):
     os.makedirs(os.path.dirname(data_file()), exist_ok=True)
     for leftover in glob.glob(os.path.join(os.path.dirname(data_file()), "*")):
         if os.path.isfile(leftover):
             os.remove(leftover)
+    data = json.loads(seeded_file(count))
+    data.update({"qada_counter." + name: value for name, value in members.items()})
     with open(data_file(), "w", encoding="utf-8") as out:
-        out.write(seeded_file(count))
+        out.write(json.dumps(data, separators=(",", ":")))
 
 
 def stored(member="prayer_Fajr"):
@@ -163,10 +169,14 @@ def screenshot():
 
 
 def window_box(window):
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
-                         check=True).stdout
-    values = dict(line.split("=", 1) for line in out.split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    """Where the window's client area is on the screen (xdotool's geometry
+    is off by the decoration under openbox)."""
+    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, check=True).stdout
+    values = {key.strip(): int(value) for key, value in
+              (line.split(":", 1) for line in out.splitlines() if ":" in line)
+              if key.strip() in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"],
+            values["Height"])
 
 
 def drawn(window):
@@ -218,6 +228,35 @@ def test_first_frame_and_a_press_on_disk():
         press_fajr(window)
         wait_for(lambda: stored() == 4, f"the press never reached {data_file()} (it holds {stored()})")
         check(stored("prayer_Dhuhr") == 5, "a press on Fajr changed Dhuhr")
+        # Back from Fajr's Select past its edit button and View Analytics to
+        # Smart Calculator, which opens over the whole window.
+        before = screenshot()[2]
+        keys(window, "shift+Tab", "shift+Tab", "shift+Tab", "space")
+        wait_for(lambda: app.alive() and drawn(window) and screenshot()[2] != before,
+                 "the calculator did not open" if app.alive() else "the program ended when the calculator opened")
+        time.sleep(1)  # the calculator's opening transition
+        check(app.alive(), "the program ended while the calculator opened")
+        if SCREENSHOTS:
+            save_png(os.path.join(SCREENSHOTS, "windows-calculator.png"), window)
+    finally:
+        app.kill()
+
+
+def test_arabic_draws_right_to_left():
+    seed(5, language="ar")
+    app = App()
+    try:
+        window = app.window()
+        wait_for(lambda: drawn(window), "the window never showed its screen in Arabic")
+        if SCREENSHOTS:
+            save_png(os.path.join(SCREENSHOTS, "windows-home-ar.png"), window)
+        # Mirrored: the menu button, at the end of the top bar, is at the
+        # window's left. Its three dots are the only light pixels up there.
+        x, y, width, _ = window_box(window)
+        _, _, rows = screenshot()
+        bar = rows[y + 10:y + 60]
+        light = [i // 3 - x for row in bar for i in range(x * 3, (x + width) * 3, 3) if row[i] > 180]
+        check(light and max(light) < width // 4, f"the menu button is not at the left (light pixels at {light[:5]}...)")
     finally:
         app.kill()
 
@@ -380,6 +419,7 @@ def main():
     manager = start_window_manager()
     tests = [
         test_first_frame_and_a_press_on_disk,
+        test_arabic_draws_right_to_left,
         test_close_by_the_window_manager_keeps_a_press,
         test_the_end_of_the_session_keeps_a_press,
         test_a_second_start_hands_over_and_brings_the_first_forward,
