@@ -45,9 +45,32 @@ if(UNIX AND NOT APPLE)
     RENAME "${QADA_APP_ID}.svg")
 endif()
 
-if(WIN32)
-  # The folder that runs without Qt, the zip and the installer.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # The folder that runs without Qt, the zip and the installer, made on Linux.
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+elseif(WIN32)
+  # Built on Windows itself: windeployqt puts Qt's libraries, plugins and the
+  # QML modules that the sources import next to the installed executable,
+  # which then runs without Qt.
+  if(TARGET Qt6::windeployqt)
+    set(QADA_WINDEPLOYQT "$<TARGET_FILE:Qt6::windeployqt>")
+  else()
+    find_program(QADA_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
+  endif()
+  install(CODE "
+    set(bin_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    execute_process(
+      COMMAND \"${QADA_WINDEPLOYQT}\" --qmldir \"${PROJECT_SOURCE_DIR}/src\" --no-translations
+              --dir \"\${bin_dir}\" \"\${bin_dir}/$<TARGET_FILE_NAME:qada-counter>\"
+      RESULT_VARIABLE result)
+    if(result)
+      message(FATAL_ERROR \"windeployqt failed: \${result}\")
+    endif()
+  ")
+  # The MSVC runtime; windeployqt brings MinGW's by itself.
+  set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  include(InstallRequiredSystemLibraries)
+  set(CPACK_GENERATOR NSIS)
 endif()
 
 # CPack packs what is built and does not build it again: `make install` and
