@@ -218,12 +218,16 @@ def start_window_manager(timeout=30):
     raise Failure(ended)
 
 
-def run(tests):
+def run(tests, after=None):
     """Runs each named test function, reports, and exits non-zero on a failure.
-    A window manager runs meanwhile, as on a desktop."""
+    A window manager runs meanwhile, as on a desktop. QADA_ONLY=part runs only
+    the tests whose names hold it; `after` is called once they are done."""
     manager = start_window_manager()
+    only = os.environ.get("QADA_ONLY")
     failed = 0
     for test in tests:
+        if only and only not in test.__name__:
+            continue
         started = time.time()
         try:
             test()
@@ -232,6 +236,8 @@ def run(tests):
             failed += 1
             print(f"FAIL {test.__name__}: {error}", flush=True)
     manager.terminate()
+    if after:
+        after()
     raise SystemExit(1 if failed else 0)
 
 

@@ -30,7 +30,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-from app_driver import Failure, check, seeded_file, start_window_manager  # noqa: E402
+from app_driver import Failure, check, run, seeded_file  # noqa: E402
 
 FOLDER, INSTALLER, PREFIX, WINE, WINESERVER = sys.argv[1:6]
 SCREENSHOTS = sys.argv[6] if len(sys.argv) > 6 else None
@@ -217,6 +217,14 @@ def press_fajr(window):
     keys(window, *["Tab"] * 5, "space")
 
 
+def pressed_and_shown(window):
+    """Presses Fajr's Select and waits until the window shows it (the count
+    and the message change what is drawn)."""
+    before = screenshot()[2]
+    press_fajr(window)
+    wait_for(lambda: screenshot()[2] != before, "the press changed nothing on the screen")
+
+
 def test_first_frame_and_a_press_on_disk():
     seed(5)
     app = App()
@@ -267,7 +275,7 @@ def test_close_by_the_window_manager_keeps_a_press():
     try:
         window = app.window()
         wait_for(lambda: drawn(window), "the window never showed its screen")
-        press_fajr(window)
+        pressed_and_shown(window)
         keys(window, "alt+F4")
         try:
             wait_for(lambda: not app.alive(), "the program did not end when its window was closed")
@@ -286,8 +294,7 @@ def test_the_end_of_the_session_keeps_a_press():
     app = App()
     window = app.window()
     wait_for(lambda: drawn(window), "the window never showed its screen")
-    press_fajr(window)
-    time.sleep(0.3)  # the key reaches the program; the write may still be on its way
+    pressed_and_shown(window)  # its write may still be on its way
     # Windows asks every program (WM_QUERYENDSESSION), then tells it the
     # session ends (WM_ENDSESSION); after that the process may be ended at once.
     wine("wineboot", "--end-session", "--shutdown")
@@ -416,8 +423,7 @@ def main():
     if not os.path.exists(os.path.join(PREFIX, "system.reg")):
         os.makedirs(ENV["HOME"], exist_ok=True)
         wine("wineboot", "-i", timeout=300)
-    manager = start_window_manager()
-    tests = [
+    run([
         test_first_frame_and_a_press_on_disk,
         test_arabic_draws_right_to_left,
         test_close_by_the_window_manager_keeps_a_press,
@@ -425,22 +431,7 @@ def main():
         test_a_second_start_hands_over_and_brings_the_first_forward,
         test_a_killed_holders_lock_is_taken_over,
         test_the_installer_installs_starts_and_uninstalls_keeping_the_data,
-    ]
-    only = os.environ.get("QADA_ONLY")
-    failed = 0
-    for test in tests:
-        if only and only not in test.__name__:
-            continue
-        started = time.time()
-        try:
-            test()
-            print(f"PASS {test.__name__} ({time.time() - started:.1f} s)", flush=True)
-        except Exception as error:  # a failure of any kind is the test's failure
-            failed += 1
-            print(f"FAIL {test.__name__}: {error}", flush=True)
-    manager.terminate()
-    subprocess.run([WINESERVER, "-k"], env=ENV, capture_output=True)
-    raise SystemExit(1 if failed else 0)
+    ], after=lambda: subprocess.run([WINESERVER, "-k"], env=ENV, capture_output=True))
 
 
 if __name__ == "__main__":
