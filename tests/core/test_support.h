@@ -43,8 +43,10 @@ public:
         m_wake.notify_all();
     }
 
-    // Runs queued tasks until `done` holds or the time is up.
-    bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    // Runs queued tasks until `done` holds or the time is up. The limit only
+    // ends a test that would otherwise hang: under Wine on a loaded machine a
+    // read of a few megabytes has taken more than ten seconds.
+    bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(60))
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
@@ -187,7 +189,8 @@ struct StoreHarness {
     {
         std::optional<bool> opened;
         store->whenOpen([&](bool ok) { opened = ok; });
-        loop.runUntil([&] { return opened.has_value(); });
+        if (!loop.runUntil([&] { return opened.has_value(); }))
+            ADD_FAILURE() << "the store never said whether it opened";
         return opened.value_or(false);
     }
 
@@ -199,7 +202,8 @@ struct StoreHarness {
     {
         std::optional<bool> result;
         store->setInt(key, value, [&](bool ok) { result = ok; });
-        loop.runUntil([&] { return result.has_value(); });
+        if (!loop.runUntil([&] { return result.has_value(); }))
+            ADD_FAILURE() << "the write was never answered";
         return result.value_or(false);
     }
 
