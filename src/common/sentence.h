@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Mark a sentence's English for the translations (Qt's tools find the
@@ -44,6 +45,12 @@ struct Sentence {
     static Sentence prayer(std::string name);
 
     bool empty() const { return kind == Kind::Text ? english[0] == '\0' : value.empty(); }
+    bool operator==(const Sentence &other) const
+    {
+        auto same = [](const char *a, const char *b) { return a == b || (a && b && std::string_view(a) == b); };
+        return kind == other.kind && same(english, other.english) && same(englishOne, other.englishOne) &&
+               count == other.count && value == other.value && parts == other.parts;
+    }
     // The whole sentence in English.
     std::string inEnglish() const;
 };

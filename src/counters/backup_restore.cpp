@@ -95,7 +95,7 @@ DataFigures dataFigures(const View &view)
     return figures;
 }
 
-std::optional<Sentence> backupValuesRefusal(const View &backup)
+std::optional<Sentence> countValuesRefusal(const View &backup)
 {
     const Sentence largest = Sentence::figure(formatGrouped(CounterState::kLargestCount));
     for (const auto name : kPrayerNames) {
@@ -109,7 +109,13 @@ std::optional<Sentence> backupValuesRefusal(const View &backup)
         return Sentence::text(
             QT_TRANSLATE_NOOP("Sentence", "The number of days in the file is not a whole number from 0 to %1."),
             {largest});
+    return std::nullopt;
+}
 
+std::optional<Sentence> backupValuesRefusal(const View &backup)
+{
+    if (auto refusal = countValuesRefusal(backup))
+        return refusal;
     // Empty is no history; any other text must give the readers something.
     auto unreadable = [&](const std::string &key, auto parse) {
         const auto *value = backup.find(key);

@@ -29,6 +29,13 @@ struct DataFigures {
 // The figures of the members a view holds, read as the models read them.
 DataFigures dataFigures(const prefs::PreferencesStore::View &view);
 
+// Why the counts a file holds cannot be used: a plain sentence about the first
+// count (or the number of days) that is not a whole number from 0 to
+// CounterState::kLargestCount; nothing when every one can be used. The data
+// file is held to this when it is read, so that no count is read as another
+// and then written over.
+std::optional<Sentence> countValuesRefusal(const prefs::PreferencesStore::View &file);
+
 // Why the values of a backup cannot be taken: a plain sentence about the first
 // value that is wrong (a count that is not a whole number from 0 to
 // CounterState::kLargestCount, a history text the history readers cannot

@@ -192,11 +192,14 @@ Rectangle {
     // Back up, restore and export share one dialog that asks for a file.
     property QtObject _pathDialog: null
     property string _pathTask
+    // The path last chosen, for the question whether to replace a file there.
+    property string _chosenPath
 
     function _askForPath(task, settings) {
         if (!page._pathDialog) {
             page._pathDialog = page._readyComponent(null, Qt.resolvedUrl("PathDialog.qml")).createObject(page)
             page._pathDialog.chosen.connect(path => {
+                page._chosenPath = path
                 if (page._pathTask === "backUp")
                     page.appState.backUp(path)
                 else if (page._pathTask === "restore")
@@ -205,8 +208,15 @@ Rectangle {
                     page.appState.exportHistory(path, page.analyticsService)
             })
             page._pathDialog.confirmed.connect(() => {
-                page._pathDialog.close()
-                page.appState.restoreCheckedBackup()
+                // The restore's question, or whether to replace a file that is there.
+                if (page._pathTask === "backUp") {
+                    page.appState.backUp(page._chosenPath, true)
+                } else if (page._pathTask === "export") {
+                    page.appState.exportHistory(page._chosenPath, page.analyticsService, true)
+                } else {
+                    page._pathDialog.close()
+                    page.appState.restoreCheckedBackup()
+                }
             })
             page._pathDialog.closed.connect(() => {
                 if (menuButton)
@@ -255,6 +265,10 @@ Rectangle {
         target: page.appState
         function onBackedUp(ok, message) { page._finishPathTask(ok, message) }
         function onHistoryExported(ok, message) { page._finishPathTask(ok, message) }
+        function onReplaceAsked(question) {
+            if (page._pathDialog && page._pathDialog.visible)
+                page._pathDialog.ask(question, qsTr("Replace"))
+        }
         function onBackupChecked(acceptable, text) {
             if (!page._pathDialog || !page._pathDialog.visible)
                 return
@@ -324,6 +338,12 @@ Rectangle {
     Component.onCompleted: {
         UiLanguage.apply(page._language, page._ownDigits)
         page._tellLastEnd()
+    }
+
+    // History the reading left out: where the file as it was is kept, said once.
+    Connections {
+        target: page.analyticsService
+        function onHistorySetAside(message) { Snackbar.show(message) }
     }
 
     // A press or a manual entry offers its undo in its message.

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
+#include <QStandardPaths>
+
+#include "backup_restore.h"
+#include "support_folder.h"
 
 namespace qc {
 
@@ -37,6 +41,13 @@ prefs::PreferencesStore::Options qtStoreOptions()
             QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
     };
     options.log = [](const std::string &line) { qDebug().noquote() << QString::fromStdString(line); };
+    options.checkValues = countValuesRefusal;
+    // The per-user configuration folder (Linux: ~/.config/…; Windows: the
+    // local, not roaming, application data), for the unsaved note when the
+    // data folder refuses it.
+    const std::string spare = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    if (!spare.empty())
+        options.spareNoteFolder = [spare] { return prefs::pathFromUtf8(spare); };
     return options;
 }
 

@@ -82,6 +82,12 @@ QString MyAppState::countText(const QString &name) const
 }
 
 namespace {
+
+QString ownFileExportRefusal()
+{
+    return MyAppState::tr("The history was not exported: Qada Counter keeps its own files there. "
+                          "Please choose another place.");
+}
 // As long as the message of a press shows.
 constexpr qc::Micros kMessageLifetime = std::chrono::seconds(8);
 } // namespace
@@ -307,12 +313,34 @@ QStringList MyAppState::automaticCopies() const
     return paths;
 }
 
-void MyAppState::backUp(const QString &path)
+MyAppState::Hold MyAppState::holdBack(const QString &target, bool replace)
+{
+    if (m_store->ownsPath(qc::prefs::pathFromUtf8(target.toStdString())))
+        return Hold::OwnFile;
+    if (!replace && QFileInfo(target).isFile()) {
+        emit replaceAsked(tr("A file named %1 is already there. Replace it?")
+                              .arg(UiLanguage::isolated(QFileInfo(target).fileName())));
+        return Hold::Asked;
+    }
+    return Hold::Go;
+}
+
+void MyAppState::backUp(const QString &path, bool replace)
 {
     const QString target = DataFileStatus::chosenPath(path, suggestedBackupPath());
     if (target.isEmpty()) {
         emit backedUp(false, tr("Please enter where to save the backup."));
         return;
+    }
+    switch (holdBack(target, replace)) {
+    case Hold::OwnFile:
+        emit backedUp(false, UiLanguage::say(qc::prefs::copyFailureMessage(qc::prefs::FailureKind::OwnFile, {},
+                                                                           qc::prefs::CopyOf::Backup)));
+        return;
+    case Hold::Asked:
+        return;
+    case Hold::Go:
+        break;
     }
     const QString shownPath = QDir::toNativeSeparators(target);
     m_store->saveCopy(qc::prefs::pathFromUtf8(target.toStdString()),
@@ -373,16 +401,33 @@ bool MyAppState::restoreCheckedBackup()
     return true;
 }
 
-void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *analytics)
+void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *analytics, bool replace)
 {
     const QString target = DataFileStatus::chosenPath(path, suggestedExportPath());
     if (target.isEmpty() || !analytics) {
         emit historyExported(false, tr("Please enter where to save the history."));
         return;
     }
+    switch (holdBack(target, replace)) {
+    case Hold::OwnFile:
+        emit historyExported(false, ownFileExportRefusal());
+        return;
+    case Hold::Asked:
+        return;
+    case Hold::Go:
+        break;
+    }
     const QByteArray text = QByteArray::fromStdString(qc::historyCsv(analytics->core().history()));
     // Written off the interface thread, whole or not at all.
-    QThreadPool::globalInstance()->start([self = QPointer<MyAppState>(this), target, text] {
+    QThreadPool::globalInstance()->start([self = QPointer<MyAppState>(this), store = m_store, target, text] {
+        // Never over the data file, its copies or anything else of the application's own.
+        if (store->ownsPath(qc::prefs::pathFromUtf8(target.toStdString()))) {
+            QMetaObject::invokeMethod(qApp, [self] {
+                if (self)
+                    emit self->historyExported(false, ownFileExportRefusal());
+            });
+            return;
+        }
         QSaveFile file(target);
         const bool ok = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
         const QString error = file.errorString();

@@ -103,15 +103,18 @@ public:
     Q_INVOKABLE QString automaticCopiesFolder() const;
     Q_INVOKABLE QStringList automaticCopies() const;
     // The whole data, as it stands with every change, to `path`; backedUp() tells.
-    Q_INVOKABLE void backUp(const QString &path);
+    // Refused over the application's own files; a file already there is
+    // replaced only when `replace` says so (else replaceAsked() asks first).
+    Q_INVOKABLE void backUp(const QString &path, bool replace = false);
     // Reads `path` off the interface thread; backupChecked() gives the
     // question to ask, or why the file cannot be restored.
     Q_INVOKABLE void checkBackup(const QString &path);
     // Restores the file last checked and found acceptable; the message that
     // follows offers its undo.
     Q_INVOKABLE bool restoreCheckedBackup();
-    // The history as CSV to `path` (written whole or not at all); historyExported() tells.
-    Q_INVOKABLE void exportHistory(const QString &path, PrayerAnalyticsService *analytics);
+    // The history as CSV to `path` (written whole or not at all); historyExported()
+    // tells. Refused and asked about as backUp() is.
+    Q_INVOKABLE void exportHistory(const QString &path, PrayerAnalyticsService *analytics, bool replace = false);
     Q_INVOKABLE QString suggestedExportPath() const;
 
     const qc::CounterState &core() const { return m_core; }
@@ -127,10 +130,16 @@ signals:
     void backedUp(bool ok, const QString &message);
     void backupChecked(bool acceptable, const QString &text);
     void historyExported(bool ok, const QString &message);
+    // A backup or an export would replace a file: the question to ask first.
+    void replaceAsked(const QString &question);
 
 private:
     void keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics);
     void dropUndo();
+    // Whether a backup or export to `target` goes ahead: never over the
+    // application's own files, and over another file only when asked.
+    enum class Hold { Go, OwnFile, Asked };
+    Hold holdBack(const QString &target, bool replace);
 
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::CounterState m_core;

@@ -4,6 +4,7 @@
 #include "app_store.h"
 #include "local_time.h"
 #include "numbers.h"
+#include "ui_language.h"
 
 #include <QPointer>
 
@@ -30,6 +31,11 @@ PrayerAnalyticsService::PrayerAnalyticsService(std::shared_ptr<qc::prefs::Prefer
     })
     , m_dataFile(new DataFileStatus(store, this))
 {
+    m_core.onSetAside([this](const std::string &keptAs) {
+        emit historySetAside(tr("Some of your history could not be read as it was stored and has been left out. "
+                                "The data file as it was is kept among the automatic copies as %1.")
+                                 .arg(UiLanguage::isolated(QString::fromStdString(keptAs))));
+    });
     // An undo record belongs to the reading of the file it was taken from.
     store->onReload([self = QPointer<PrayerAnalyticsService>(this)] {
         if (self && self->m_undoClear) {

@@ -64,6 +64,9 @@ public:
 signals:
     void changed();
     void undoChanged();
+    // Some of the stored history could not be read as it stood; the data file
+    // as it was is kept among the copies, as `message` says (once).
+    void historySetAside(const QString &message);
 
 private:
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;

@@ -1,5 +1,7 @@
 #include "file_ops.h"
 
+#include "support_folder.h"
+
 #include <chrono>
 
 #include <cerrno>
@@ -12,6 +14,7 @@
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <syslog.h>
 #include <unistd.h>
 #endif
 
@@ -23,6 +26,8 @@ std::string tooLargeText()
 {
     return "larger than " + std::to_string(kLargestDataFile / (1024 * 1024)) + " MiB";
 }
+
+constexpr char kNotAFileText[] = "not a file but a pipe, a socket or a device";
 
 #ifdef _WIN32
 
@@ -293,7 +298,11 @@ public:
         result.status = ReadResult::Status::Ok;
         // Read into room made for the whole size at once (growing by doubling
         // would touch three times its size in fresh memory).
-        if (GetFileSizeEx(h, &size) && size.QuadPart > kLargestDataFile) {
+        if (GetFileType(h) != FILE_TYPE_DISK) { // a pipe or a device
+            result.status = ReadResult::Status::Error;
+            result.error = kNotAFileText;
+            result.kind = FailureKind::NotAFile;
+        } else if (GetFileSizeEx(h, &size) && size.QuadPart > kLargestDataFile) {
             result.status = ReadResult::Status::Error;
             result.error = tooLargeText();
             result.kind = FailureKind::TooLarge;
@@ -524,6 +533,8 @@ FailureKind posixFailure(int code)
         return FailureKind::NoPermission;
     case EISDIR:
         return FailureKind::FolderInPlace;
+    case ENXIO: // the open of a socket, or of a device with nothing behind it
+        return FailureKind::NotAFile;
     default:
         return FailureKind::Other;
     }
@@ -540,7 +551,8 @@ public:
     ReadResult readFile(const std::filesystem::path &path) override
     {
         ReadResult result;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK the open of a pipe waits for a writer.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             struct stat link {};
             if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -553,8 +565,8 @@ public:
                 result.status = ReadResult::Status::Missing;
             } else {
                 result.status = ReadResult::Status::Error;
-                result.error = posixError(errno);
                 result.kind = posixFailure(errno);
+                result.error = result.kind == FailureKind::NotAFile ? kNotAFileText : posixError(errno);
             }
             return result;
         }
@@ -562,7 +574,19 @@ public:
         // Read into room made for the whole size at once (growing by doubling
         // would touch three times its size in fresh memory).
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size > kLargestDataFile) {
+        if (::fstat(fd, &info) != 0) {
+            result.status = ReadResult::Status::Error;
+            result.error = posixError(errno);
+            result.kind = posixFailure(errno);
+        } else if (S_ISDIR(info.st_mode)) {
+            result.status = ReadResult::Status::Error;
+            result.error = posixError(EISDIR);
+            result.kind = FailureKind::FolderInPlace;
+        } else if (!S_ISREG(info.st_mode)) {
+            result.status = ReadResult::Status::Error;
+            result.error = kNotAFileText;
+            result.kind = FailureKind::NotAFile;
+        } else if (info.st_size > kLargestDataFile) {
             result.status = ReadResult::Status::Error;
             result.error = tooLargeText();
             result.kind = FailureKind::TooLarge;
@@ -749,6 +773,20 @@ std::shared_ptr<FileOps> systemFileOps()
     return std::make_shared<WindowsFileOps>();
 #else
     return std::make_shared<PosixFileOps>();
+#endif
+}
+
+void tellSystemLog(const std::string &line)
+{
+#ifdef _WIN32
+    if (HANDLE source = RegisterEventSourceW(nullptr, L"Qada Counter")) {
+        const std::wstring text = std::filesystem::path(pathFromUtf8(line)).wstring();
+        const wchar_t *strings[] = {text.c_str()};
+        ReportEventW(source, EVENTLOG_WARNING_TYPE, 0, 0, nullptr, 1, 0, strings, nullptr);
+        DeregisterEventSource(source);
+    }
+#else
+    syslog(LOG_USER | LOG_WARNING, "qada-counter: %s", line.c_str());
 #endif
 }
 

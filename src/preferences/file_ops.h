@@ -24,7 +24,10 @@ enum class FailureKind {
     FolderInPlace,
     TooLarge,     // the data file is larger than any this application writes
     DanglingLink, // the data file is a symbolic link to nothing
-    FileRefuses   // the folder takes new files, but the data file may not be replaced
+    FileRefuses,  // the folder takes new files, but the data file may not be replaced
+    NotAFile,     // a pipe, a socket or a device: nothing is read from it, it might never end
+    OwnFile,      // one of the files the application keeps by itself, never a place for a copy
+    BadValue      // read, but a value in it is one the application cannot use
 };
 
 // A data file larger than this is not read at all: a thousand years of
@@ -45,7 +48,9 @@ public:
 
     // A file larger than kLargestDataFile is an error (FailureKind::TooLarge),
     // found without reading it whole; a symbolic link to nothing is one too
-    // (FailureKind::DanglingLink), not a missing file.
+    // (FailureKind::DanglingLink), not a missing file. Only a regular file is
+    // read: the open never waits (a pipe nobody writes would hold it for
+    // ever), and anything else is an error (FailureKind::NotAFile).
     virtual ReadResult readFile(const std::filesystem::path &path) = 0;
     virtual bool exists(const std::filesystem::path &path) = 0;
     virtual bool createDirectories(const std::filesystem::path &path, std::string &error) = 0;
@@ -77,5 +82,9 @@ public:
 
 // The real file system of this platform.
 std::shared_ptr<FileOps> systemFileOps();
+
+// Leaves a warning in the system's log (syslog; the Windows event log), for
+// what could not be said anywhere else.
+void tellSystemLog(const std::string &line);
 
 } // namespace qc::prefs

@@ -36,6 +36,9 @@ Sentence whyWritesFail(const PreferencesStore::Health &health)
                               {Sentence::verbatim(pathToUtf8(health.file.filename()))});
     case FailureKind::TooLarge:
     case FailureKind::DanglingLink:
+    case FailureKind::NotAFile:
+    case FailureKind::OwnFile:
+    case FailureKind::BadValue:
     case FailureKind::Other:
         break;
     }
@@ -70,6 +73,14 @@ Sentence healthMessage(const PreferencesStore::Health &health)
             return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
                 "Your data file could not be read (it is too large), so nothing you "
                 "change is being saved. The file is kept as it was."));
+        if (health.kind == FailureKind::NotAFile)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read (it is not a file but a pipe, a socket or "
+                "a device), so nothing you change is being saved. It is left as it is."));
+        if (health.kind == FailureKind::BadValue && health.badValue)
+            return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
+                "Your data file could not be read: %1 Nothing you change is being saved, and "
+                "the file is kept as it was."), {*health.badValue});
         if (health.kind == FailureKind::DanglingLink)
             return Sentence::text(QT_TRANSLATE_NOOP("Sentence",
                 "Your data file could not be read (it is a link to a file that does not "
@@ -126,6 +137,12 @@ Sentence copyFailureMessage(FailureKind kind, const std::string &reason, CopyOf 
         return Sentence::text(backup
                 ? QT_TRANSLATE_NOOP("Sentence", "The backup could not be saved: a folder has that name.")
                 : QT_TRANSLATE_NOOP("Sentence", "The copy could not be saved: a folder has that name."));
+    case FailureKind::OwnFile:
+        return Sentence::text(backup
+                ? QT_TRANSLATE_NOOP("Sentence", "The backup was not saved: Qada Counter keeps its own files "
+                                                "there. Please choose another place.")
+                : QT_TRANSLATE_NOOP("Sentence", "The copy was not saved: Qada Counter keeps its own files "
+                                                "there. Please choose another place."));
     default:
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "numbers.h"
+#include "own_files.h"
 
 namespace qc::prefs {
 
@@ -166,6 +167,20 @@ void PreferencesStore::saveCopy(std::filesystem::path path, std::function<void(c
                                        std::make_shared<std::function<void(const CopyResult &)>>(std::move(done))});
     }
     m_wake.notify_all();
+}
+
+bool PreferencesStore::ownsPath(const std::filesystem::path &path) const
+{
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(m_mutex);
+        folder = m_folder;
+    }
+    if (folder.empty())
+        return false;
+    if (liesInFolder(path, folder) || sameFile(path, folder / pathFromUtf8(m_options.fileName)))
+        return true;
+    return m_options.spareNoteFolder && liesInFolder(path, m_options.spareNoteFolder());
 }
 
 void PreferencesStore::whenWritten(Done done)

@@ -57,9 +57,13 @@ public:
         std::filesystem::path file; // where the data file is (empty when unknown)
         // The first change that has not reached the disk (writes failing only).
         std::optional<std::int64_t> unsavedSinceMicros;
+        // Unreadable because of a value (FailureKind::BadValue): which, and why.
+        std::optional<Sentence> badValue;
 
         bool operator==(const Health &) const = default;
     };
+
+    class View;
 
     struct Options {
         std::function<FolderLookup()> folder = applicationSupportFolder;
@@ -69,6 +73,10 @@ public:
         // holding when the first of them was made: when the process ends
         // before they could be written, the next start tells of it.
         std::string unsavedMarkerName = "preferences.unsaved";
+        // Where that note goes when the data folder refuses it (a folder of
+        // this user's that the application owns, named per data folder); the
+        // next start reads both. Nothing: the data folder only.
+        std::function<std::filesystem::path()> spareNoteFolder;
         // Beside the data file: the copies the store keeps by itself, once a
         // day and before each change that replaces much at once.
         std::string backupsFolderName = "backups";
@@ -77,6 +85,13 @@ public:
         std::function<void(Task)> post;
         // Receives the store's diagnostic lines.
         std::function<void(const std::string &)> log;
+        // Receives what could be said nowhere else (the system's log).
+        std::function<void(const std::string &)> systemLog = tellSystemLog;
+        // Looks at the members of a file that has been parsed, on the worker:
+        // a sentence about a value the application cannot use makes the file
+        // unreadable (kept as it is, nothing written over it); nothing when
+        // every value can be used.
+        std::function<std::optional<Sentence>(const View &)> checkValues;
         // Stack of the worker thread, the same on every platform (Windows gives
         // new threads 1 MiB), so the nesting limit below is proven where it runs.
         std::size_t workerStackBytes = 1024 * 1024;
@@ -202,7 +217,14 @@ public:
         FailureKind kind = FailureKind::Other;
         std::string reason; // the system's own words
     };
+    // Writes the data as it stands to `path`, replacing a file there. A path
+    // that is, or lies in, a folder the store keeps its own files in (by any
+    // spelling), or names the data file itself, is refused (FailureKind::OwnFile).
     void saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done);
+    // Whether `path` is, or lies in, one of the store's own folders (the data
+    // folder, the spare folder of the unsaved note) or is the data file by
+    // another name; false until the folder is known. Any thread.
+    bool ownsPath(const std::filesystem::path &path) const;
     // Keeps a copy of the data as it stands now, before a change that replaces
     // much at once (a restore, a clear, an applied estimate, a manual entry):
     // the worker writes it into the backups folder as
@@ -211,7 +233,10 @@ public:
     // Nothing when changes are not taken (read-only, or the file not read).
     // The copy is written after any data write waiting with it, and a copy that
     // fails only leaves a line in the log.
-    void keepCopyBeforeChange(std::string_view reason);
+    // `kept` (optional) hears on this thread the copy's file name once it is
+    // on disk, or nothing when it could not be kept.
+    void keepCopyBeforeChange(std::string_view reason,
+                              std::function<void(std::optional<std::string> kept)> kept = {});
 
     // Everything the file holds: every member in file order, and the values
     // kept with the text they were read as.
@@ -225,6 +250,7 @@ public:
         None,
         Missing,
         Folder,
+        NotAFile,   // a pipe, a socket or a device
         Empty,
         NoPermission,
         Unreadable,
@@ -371,6 +397,8 @@ private:
     WriteOutcome writeOnWorker(const std::string &text);
     // Leaves or takes away the marker of changes not on disk.
     void markUnsaved(bool unsaved);
+    // Where the unsaved note for `folder` goes when that folder refuses it.
+    std::optional<std::filesystem::path> spareMarker(const std::filesystem::path &folder) const;
     // A new file beside `target` replaces it whole; it is the owner's alone
     // unless it keeps the permissions of the file it replaces.
     WriteOutcome replaceOnWorker(const std::filesystem::path &target, const std::string &temporaryPrefix,
@@ -383,6 +411,7 @@ private:
         std::string name; // in the backups folder, without the extension
         std::shared_ptr<const Contents> contents; // the members to write, or
         std::string text;                         // the text itself, when none
+        std::function<void(std::optional<std::string>)> kept; // hears the name, on the store's thread
     };
     struct BackupRequest {
         std::filesystem::path path;

@@ -70,10 +70,14 @@ bool PreferencesStore::View::hasAnyKey() const
     return false;
 }
 
-void PreferencesStore::keepCopyBeforeChange(std::string_view reason)
+void PreferencesStore::keepCopyBeforeChange(std::string_view reason,
+                                            std::function<void(std::optional<std::string>)> kept)
 {
-    if (!acceptsChanges())
+    if (!acceptsChanges()) {
+        if (kept)
+            report([kept = std::move(kept)](bool) { kept(std::nullopt); }, false);
         return;
+    }
     const LocalDateTime now = toLocal(clock::now());
     char stamp[40];
     std::snprintf(stamp, sizeof stamp, "%04lld%02d%02d-%02d%02d%02d", static_cast<long long>(now.year), now.month,
@@ -84,7 +88,8 @@ void PreferencesStore::keepCopyBeforeChange(std::string_view reason)
         contents->data = m_data;
         contents->asRead = m_asRead;
         m_keepRequests.push_back(
-            KeepRequest{std::string(kBeforePrefix) + stamp + "-" + cleanReason(reason), std::move(contents), {}});
+            KeepRequest{std::string(kBeforePrefix) + stamp + "-" + cleanReason(reason), std::move(contents), {},
+                        std::move(kept)});
     }
     m_wake.notify_all();
 }
@@ -122,6 +127,8 @@ PreferencesStore::BackupFile PreferencesStore::readBackupOnWorker(const BackupRe
             return refuse(BackupRefusal::Folder, QT_TRANSLATE_NOOP("Sentence", "This is a folder, not a backup file."), read.error);
         case FailureKind::NoPermission:
             return refuse(BackupRefusal::NoPermission, QT_TRANSLATE_NOOP("Sentence", "You do not have permission to read the file."), read.error);
+        case FailureKind::NotAFile:
+            return refuse(BackupRefusal::NotAFile, QT_TRANSLATE_NOOP("Sentence", "This is not a file but a pipe, a socket or a device: it cannot be a backup."), read.error);
         case FailureKind::DanglingLink:
             return refuse(BackupRefusal::Missing, QT_TRANSLATE_NOOP("Sentence", "The file could not be found."), read.error);
         default:
@@ -231,25 +238,42 @@ std::optional<PreferencesStore::KeepRequest> PreferencesStore::dailyCopyDue()
     const auto read = files.readFile(folder / pathFromUtf8(m_options.fileName));
     if (read.status != FileOps::ReadResult::Status::Ok || read.content.empty())
         return std::nullopt;
-    return KeepRequest{name, nullptr, read.content};
+    return KeepRequest{name, nullptr, read.content, {}};
 }
 
 void PreferencesStore::keepCopies(const std::vector<KeepRequest> &requests)
 {
     std::filesystem::path folder;
+    bool allowed = false;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_sweepAllowed)
-            return;
+        allowed = m_sweepAllowed;
         folder = m_folder;
     }
-    if (requests.empty() || folder.empty())
+    if (!allowed)
+        folder.clear(); // read-only: the folder is another's to write
+    // Whoever waits for a copy hears where it went, or that it went nowhere.
+    auto answer = [this](const KeepRequest &request, std::optional<std::string> name) {
+        if (!request.kept || !m_options.post)
+            return;
+        auto weak = weak_from_this();
+        m_options.post([weak, kept = request.kept, name = std::move(name)] {
+            if (weak.lock())
+                kept(name);
+        });
+    };
+    if (requests.empty() || folder.empty()) {
+        for (const auto &request : requests)
+            answer(request, std::nullopt);
         return;
+    }
     auto &files = *m_options.files;
     const auto backups = folder / pathFromUtf8(m_options.backupsFolderName);
     std::string error;
     if (!files.exists(backups) && !files.createDirectories(backups, error)) {
         log("Could not keep a copy of the data file: " + error);
+        for (const auto &request : requests)
+            answer(request, std::nullopt);
         return;
     }
     bool daily = false;
@@ -264,8 +288,10 @@ void PreferencesStore::keepCopies(const std::vector<KeepRequest> &requests)
         const WriteOutcome outcome = replaceOnWorker(backups / pathFromUtf8(name), name + ".tmp-", text, false);
         if (!outcome.ok) {
             log("Could not keep a copy of the data file as " + name + ": " + outcome.reason);
+            answer(request, std::nullopt);
             continue;
         }
+        answer(request, name);
         (startsWith(name, kDailyPrefix) ? daily : before) = true;
     }
     // The oldest go first: the names sort by time within each kind.

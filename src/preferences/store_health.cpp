@@ -33,11 +33,12 @@ void PreferencesStore::finishWrites(std::uint64_t upTo, const WriteOutcome &outc
             m_unsavedSince = 0;
         }
         if (health.state == Health::State::WritesFailing)
-            health = Health{Health::State::Fine, FailureKind::Other, false, false, {}, m_file, std::nullopt};
+            health = Health{Health::State::Fine, FailureKind::Other, false, false, {}, m_file, std::nullopt, std::nullopt};
     } else {
         health = Health{Health::State::WritesFailing, outcome.kind, false, outcome.noFolder, outcome.reason, m_file,
                         m_firstUnsavedGeneration != 0 ? std::optional<std::int64_t>(m_firstUnsavedMicros)
-                                                       : m_health.unsavedSinceMicros};
+                                                       : m_health.unsavedSinceMicros,
+                        std::nullopt};
     }
     setHealth(std::move(health));
     while (!m_pending.empty() && m_pending.front().generation <= upTo) {

@@ -210,10 +210,19 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional
     }
     if (sweepAllowed) {
         // The last process to write the folder ended with changes not on disk.
-        const auto marker = lookup.path / pathFromUtf8(m_options.unsavedMarkerName);
-        const auto left = files.readFile(marker);
-        if (left.status == FileOps::ReadResult::Status::Ok) {
-            outcome.unsavedAtLastEnd = parseInteger(left.content).value_or(0);
+        // The note is beside the data file, or in the spare place when the
+        // data folder refused it.
+        auto markers = std::vector{lookup.path / pathFromUtf8(m_options.unsavedMarkerName)};
+        if (const auto spare = spareMarker(lookup.path))
+            markers.push_back(*spare);
+        for (const auto &marker : markers) {
+            const auto left = files.readFile(marker);
+            if (left.status != FileOps::ReadResult::Status::Ok)
+                continue;
+            const std::int64_t since = parseInteger(left.content).value_or(0);
+            if (!outcome.unsavedAtLastEnd ||
+                (since > 0 && (*outcome.unsavedAtLastEnd <= 0 || since < *outcome.unsavedAtLastEnd)))
+                outcome.unsavedAtLastEnd = since;
             files.remove(marker);
         }
         sweep(lookup.path);
@@ -251,6 +260,15 @@ PreferencesStore::OpenOutcome PreferencesStore::openOnWorker(const std::optional
     if (!parsed.ok) {
         outcome.ok = false;
         return unreadable(parsed.kind, std::move(parsed.reason), parsed.tooDeep);
+    }
+    // A value the application cannot use would be read as something else and
+    // written over at the next change: the file is kept as it is instead.
+    if (m_options.checkValues && !parsed.notObject) {
+        if (auto why = m_options.checkValues(View(parsed.contents.data, m_options.prefix))) {
+            outcome.ok = false;
+            outcome.health.badValue = why;
+            return unreadable(FailureKind::BadValue, why->inEnglish(), false);
+        }
     }
     outcome.data = std::move(parsed.contents.data);
     outcome.asRead = std::move(parsed.contents.asRead);

@@ -4,6 +4,7 @@
 #include "preferences_store.h"
 #include "store_text.h"
 
+#include <cstdio>
 #include <utility>
 
 #ifdef _WIN32
@@ -196,8 +197,10 @@ void PreferencesStore::workerLoop()
             m_busy = true;
             lock.unlock();
             const std::string name = pathToUtf8(request.path.filename());
-            const WriteOutcome outcome = name.empty() ? WriteOutcome{false, FailureKind::Other, false, "no file name"}
-                                                      : replaceOnWorker(request.path, name + ".tmp-", text, false);
+            const WriteOutcome outcome =
+                name.empty()               ? WriteOutcome{false, FailureKind::Other, false, "no file name"}
+                : ownsPath(request.path)   ? WriteOutcome{false, FailureKind::OwnFile, false, "one of the application's own files"}
+                                           : replaceOnWorker(request.path, name + ".tmp-", text, false);
             const CopyResult result{outcome.ok, outcome.kind, outcome.reason};
             auto weak = weak_from_this();
             if (m_options.post) {
@@ -232,18 +235,59 @@ void PreferencesStore::markUnsaved(bool unsaved)
         return;
     auto &files = *m_options.files;
     const auto marker = folder / pathFromUtf8(m_options.unsavedMarkerName);
+    const auto spare = spareMarker(folder);
     if (!unsaved) {
         files.remove(marker);
+        if (spare)
+            files.remove(*spare);
         return;
     }
     // On a full disk the text may not fit where the name still does: an empty
     // marker still says that something was lost.
+    auto leave = [&](const std::filesystem::path &at, std::string &error) {
+        files.remove(at);
+        if (!files.createNew(at, error))
+            return false;
+        files.write(std::to_string(since), error);
+        files.close(error);
+        return true;
+    };
     std::string error;
-    files.remove(marker);
-    if (!files.createNew(marker, error))
+    if (leave(marker, error))
         return;
-    files.write(std::to_string(since), error);
-    files.close(error);
+    // A folder that takes no files (read-only, full, not allowed): the note
+    // goes where the next start looks as well.
+    std::string spareError = "no second place";
+    if (spare) {
+        std::string ignored;
+        files.createDirectories(spare->parent_path(), ignored);
+        if (leave(*spare, spareError))
+            return;
+    }
+    const std::string line = "Changes are not reaching the disk, and no note of it could be left for the next "
+                             "start (" + pathToUtf8(marker) + ": " + error + "; " +
+                             (spare ? pathToUtf8(*spare) + ": " : std::string()) + spareError + ")";
+    log(line);
+    if (m_options.systemLog)
+        m_options.systemLog(line);
+}
+
+std::optional<std::filesystem::path> PreferencesStore::spareMarker(const std::filesystem::path &folder) const
+{
+    if (!m_options.spareNoteFolder)
+        return std::nullopt;
+    const auto spare = m_options.spareNoteFolder();
+    if (spare.empty())
+        return std::nullopt;
+    // One note per data folder, named by its path as written (FNV-1a).
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : pathToUtf8(folder.lexically_normal())) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, "unsaved-%016llx", static_cast<unsigned long long>(hash));
+    return spare / pathFromUtf8(std::string(name) + ".note");
 }
 
 } // namespace qc::prefs

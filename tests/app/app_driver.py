@@ -62,6 +62,8 @@ class App:
                  accessible=True):
         env = dict(os.environ)
         env["XDG_DATA_HOME"] = data.home
+        # Where the note of unsaved changes goes when the data folder refuses it.
+        env["XDG_CONFIG_HOME"] = os.path.join(data.home, "config")
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:

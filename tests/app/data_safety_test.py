@@ -103,9 +103,10 @@ def test_an_unreadable_file_shows_the_banner_and_is_kept():
     fixtures = {
         "nested 20,000 levels": '{"x":' + "[" * 20000 + "]" * 20000 + "}",
         "not JSON": '{"qada_counter.prayer_Fajr": 5',
+        "a count written as text": '{"qada_counter.prayer_Fajr":"5","qada_counter.prayer_Dhuhr":7}',
     }
     for name, text in fixtures.items():
-        for stack_kib in [None, 1024]:
+        for stack_kib in [None, 1024] if name.startswith("nested") else [None]:
             data = DataFolder()
             data.write(text)
             app = App(EXECUTABLE, data, stack_kib=stack_kib)
@@ -119,6 +120,21 @@ def test_an_unreadable_file_shows_the_banner_and_is_kept():
             finally:
                 app.kill()
                 data.remove()
+
+
+def test_a_pipe_in_place_of_the_data_file_shows_the_banner_and_ends():
+    data = DataFolder()
+    os.mkfifo(data.file)
+    app = App(EXECUTABLE, data)
+    try:
+        alert = app.find(lambda node: (node.get_name() or "").startswith("Your data file could not be read (it is not a file"))
+        check(alert is not None, "no banner for a pipe")
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly on SIGTERM")
+        check(os.path.exists(data.file) and not os.path.isfile(data.file), "the pipe was replaced")
+    finally:
+        app.kill()
+        data.remove()
 
 
 def test_the_first_frame_shows_the_stored_counts():
@@ -194,4 +210,4 @@ def test_a_screen_reader_presses_select():
 
 run([test_the_first_frame_shows_the_stored_counts, test_a_slow_first_read_shows_loading_and_loses_nothing,
      test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
-     test_an_unreadable_file_shows_the_banner_and_is_kept])
+     test_an_unreadable_file_shows_the_banner_and_is_kept, test_a_pipe_in_place_of_the_data_file_shows_the_banner_and_ends])

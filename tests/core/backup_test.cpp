@@ -88,7 +88,8 @@ TEST(Backup, ACopyRestoredAfterAClearGivesTheSameFileAndValues)
     const auto historyBefore = app.analytics.history();
     ASSERT_EQ(app.prayersLeft(), 5000);
 
-    const auto copy = tmp.path() / "elsewhere" / "my backup.json";
+    TempFolder elsewhere; // a copy never goes into the data folder
+    const auto copy = elsewhere.path() / "my backup.json";
     std::filesystem::create_directories(copy.parent_path());
     std::optional<bool> copied;
     app.h.store->saveCopy(copy, [&](const PreferencesStore::CopyResult &r) { copied = r.ok; });

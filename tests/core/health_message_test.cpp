@@ -13,10 +13,10 @@ TEST(HealthMessage, SaysWhatIsWrongInPlainWords)
 {
     const std::int64_t at1405 = fromLocal({2025, 3, 10, 14, 5, 59, 0}).time_since_epoch().count();
     auto failing = [&](FailureKind kind, bool noFolder = false, std::string reason = {}) {
-        return Health{Health::State::WritesFailing, kind, false, noFolder, std::move(reason), {}, at1405};
+        return Health{Health::State::WritesFailing, kind, false, noFolder, std::move(reason), {}, at1405, std::nullopt};
     };
     auto unreadable = [](FailureKind kind, bool tooDeep = false) {
-        return Health{Health::State::Unreadable, kind, tooDeep, false, "x", {}, std::nullopt};
+        return Health{Health::State::Unreadable, kind, tooDeep, false, "x", {}, std::nullopt, std::nullopt};
     };
     const std::pair<Health, std::string> cases[] = {
         {Health{}, ""},
@@ -44,7 +44,7 @@ TEST(HealthMessage, SaysWhatIsWrongInPlainWords)
 TEST(HealthMessage, TheQuitQuestionSaysSinceWhenAndWhy)
 {
     const std::int64_t at1405 = fromLocal({2025, 3, 10, 14, 5, 59, 0}).time_since_epoch().count();
-    const Health full{Health::State::WritesFailing, FailureKind::DiskFull, false, false, {}, {}, at1405};
+    const Health full{Health::State::WritesFailing, FailureKind::DiskFull, false, false, {}, {}, at1405, std::nullopt};
     EXPECT_EQ(unsavedAtQuitMessage(full, at1405, false).inEnglish(), "Your changes since 14:05 are not saved: the disk is full.");
     EXPECT_EQ(unsavedAtQuitMessage(full, at1405, true).inEnglish(), "Your changes since 14:05 are not saved: the disk is full.");
     EXPECT_EQ(unsavedAtQuitMessage(Health{}, at1405, true).inEnglish(),

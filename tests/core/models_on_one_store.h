@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics_store.h"
+#include "backup_restore.h"
 #include "counter_state.h"
 #include "forwarding_file_ops.h"
 #include "test_support.h"
@@ -15,7 +16,10 @@ namespace qc::test {
 struct ModelsOnOneStore {
     explicit ModelsOnOneStore(const std::filesystem::path &folder)
         : files(std::make_shared<CountingFileOps>())
-        , h(folder, files)
+        , h(folder, files, [](prefs::PreferencesStore::Options &options) {
+            // As the application reads its file: counts it cannot use make it unreadable.
+            options.checkValues = countValuesRefusal;
+        })
         , counters(h.store, [this] { ++counterNotifications; })
         , analytics(h.store, [this] { ++analyticsNotifications; })
     {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "forwarding_file_ops.h"
 #include "test_support.h"
 #include "writer_child.h"
@@ -232,8 +234,13 @@ TEST(PreferencesStore, AFolderThatCannotBeCreatedFailsTheWriteAndLogsIt)
     ASSERT_TRUE(h.waitOpen());
     EXPECT_FALSE(h.writeInt("x", 1));
     EXPECT_EQ(h.store->getInt("x"), 1);
-    ASSERT_EQ(h.log.lines().size(), 1u);
-    EXPECT_EQ(h.log.lines()[0].rfind("Error saving preferences to disk: ", 0), 0u) << h.log.lines()[0];
+    // The write's failure, and then that no note of it could be left for the
+    // next start (said in the system's log too).
+    const auto lines = h.log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Error saving preferences to disk: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("Changes are not reaching the disk, and no note of it could be left", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "system log: " + lines[1]);
 }
 
 TEST(PreferencesStore, AFolderPathOver260CharactersIsNotCreated)
@@ -334,7 +341,10 @@ TEST(PreferencesStore, AFailedStepLeavesTheOldFileAndTheNextWriteCarriesEverythi
         // flush comes after the new file is in place.
         EXPECT_EQ(test::readText(h.file()), lastStep ? R"({"qada_counter.a":2})" : old);
         EXPECT_TRUE(temporaryFiles(tmp.path()).empty());
-        EXPECT_EQ(h.log.lines().size(), 1u);
+        const auto lines = h.log.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string &line) { return line.rfind("Error saving", 0) == 0; }),
+                  1);
 
         files->heal();
         EXPECT_TRUE(h.writeInt("b", 3));

@@ -168,8 +168,12 @@ private:
 
 // A store on a folder of the test's own, with completions on `loop`.
 struct StoreHarness {
-    explicit StoreHarness(std::filesystem::path folder, std::shared_ptr<prefs::FileOps> files = prefs::systemFileOps())
+    using Configure = std::function<void(prefs::PreferencesStore::Options &)>;
+
+    explicit StoreHarness(std::filesystem::path folder, std::shared_ptr<prefs::FileOps> files = prefs::systemFileOps(),
+                          Configure configure = {})
         : folder(std::move(folder))
+        , configure(std::move(configure))
     {
         store = open(files);
     }
@@ -181,6 +185,9 @@ struct StoreHarness {
         options.files = std::move(files);
         options.post = [this](prefs::PreferencesStore::Task task) { loop.post(std::move(task)); };
         options.log = [this](const std::string &line) { log.add(line); };
+        options.systemLog = [this](const std::string &line) { log.add("system log: " + line); };
+        if (configure)
+            configure(options);
         return prefs::PreferencesStore::create(std::move(options));
     }
 
@@ -208,6 +215,7 @@ struct StoreHarness {
     }
 
     std::filesystem::path folder;
+    Configure configure; // applied to the options of every store opened here
     TestLoop loop;
     LogSink log;
     std::shared_ptr<prefs::PreferencesStore> store;

@@ -147,6 +147,7 @@ void QuickTestSupport::restartStore()
     const std::filesystem::path folder = m_storeFolder.toStdString();
     options.folder = [folder] { return qc::prefs::FolderLookup{qc::prefs::FolderLookup::Status::Found, folder}; };
     options.files = m_files;
+    options.spareNoteFolder = [spare = folder.parent_path() / "spare-note"] { return spare; };
     qc::setAppPreferencesStore(qc::prefs::PreferencesStore::create(std::move(options)));
 }
 

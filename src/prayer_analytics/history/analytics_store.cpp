@@ -17,6 +17,7 @@ AnalyticsStore::AnalyticsStore(std::shared_ptr<prefs::PreferencesStore> store, N
             return;
         ++m_undoGeneration;
         m_history = AnalyticsHistory{};
+        m_setAside = SetAside::None;
         loadStats();
     });
 }
@@ -53,9 +54,28 @@ AnalyticsStore::Stored AnalyticsStore::readStored(const std::vector<std::string>
                                                   const prefs::PreferencesStore::View &view)
 {
     Stored stored;
-    for (const auto &name : names)
-        stored.months.push_back(parseMonthCountsText(view.getString(prayerKey(name)).value_or("")));
-    stored.daily = parseDailyTotalsText(view.getString(kDailyKey).value_or(""));
+    // A text that does not come back as it stands once parsed would lose or
+    // change something at the next write; so would a value of another type.
+    auto text = [&](const std::string &key) -> std::string_view {
+        const auto *value = view.find(key);
+        if (!value)
+            return {};
+        if (!value->is_string()) {
+            stored.lossy = true;
+            return {};
+        }
+        return value->get_ref<const std::string &>();
+    };
+    for (const auto &name : names) {
+        const std::string_view months = text(prayerKey(name));
+        stored.months.push_back(parseMonthCountsText(months));
+        if (!months.empty() && (!stored.months.back() || monthCountsText(*stored.months.back()) != months))
+            stored.lossy = true;
+    }
+    const std::string_view daily = text(kDailyKey);
+    stored.daily = parseDailyTotalsText(daily);
+    if (!daily.empty() && (!stored.daily || dailyTotalsText(*stored.daily) != daily))
+        stored.lossy = true;
     return stored;
 }
 
@@ -68,7 +88,30 @@ void AnalyticsStore::applyStored(const std::vector<std::string> &names, Stored s
     }
     if (stored.daily)
         m_history.dailyTotals = std::move(*stored.daily);
+    m_setAside = stored.lossy ? SetAside::Due : SetAside::None;
     m_notify();
+    keepSetAside();
+}
+
+void AnalyticsStore::keepSetAside()
+{
+    if (m_setAside != SetAside::Due || !m_store->acceptsChanges())
+        return;
+    m_setAside = SetAside::Asked;
+    // The copy holds the texts as they stand now, whatever is written after.
+    m_store->keepCopyBeforeChange("history", [this, alive = m_lifetime.guard()](std::optional<std::string> keptAs) {
+        if (alive.expired() || m_setAside != SetAside::Asked)
+            return;
+        if (!keptAs) {
+            m_setAside = SetAside::Due; // tried again before the next write
+            return;
+        }
+        m_setAside = SetAside::None;
+        // Written as read, so that the next start finds nothing to set aside.
+        saveStats({});
+        if (m_setAsideListener)
+            m_setAsideListener(*keptAs);
+    });
 }
 
 void AnalyticsStore::preload(const std::shared_ptr<prefs::PreferencesStore> &store)
@@ -157,6 +200,8 @@ void AnalyticsStore::saveStats(std::function<void()> done)
     m_store->whenOpen([this, alive = m_lifetime.guard(), done = std::move(done)](bool) mutable {
         if (alive.expired())
             return;
+        // Nothing the reading left out is written over before its copy is asked for.
+        keepSetAside();
         // Every entry in one replacement of the file; `done` follows the last.
         const auto together = m_store->batch();
         for (const auto &[name, counts] : m_history.monthlyCounts)
@@ -172,7 +217,8 @@ bool AnalyticsStore::clearAllData()
 {
     if (!m_store->acceptsChanges())
         return false;
-    m_store->keepCopyBeforeChange("clear");
+    m_store->keepCopyBeforeChange("clear"); // holds whatever the reading left out, too
+    m_setAside = SetAside::None;
     m_store->whenOpen([this, alive = m_lifetime.guard()](bool) {
         if (alive.expired())
             return;

@@ -37,6 +37,14 @@ public:
     // cannot be read (as every change is); returns whether it was done.
     bool clearAllData();
 
+    // Some of the stored history could not be read as it stands (a part that
+    // is not a day or a month with its count, a count that does not fit, a
+    // date twice, a value that is not a text): what was read is used, and
+    // before anything is written over those texts the file as it was is kept
+    // among the store's copies. `listener` hears the copy's file name once it
+    // is on disk (the history is then written as read, so this happens once).
+    void onSetAside(std::function<void(const std::string &keptAs)> listener) { m_setAsideListener = std::move(listener); }
+
     // The store keys this history is kept under.
     std::vector<std::string> storeKeys() const;
     // Undo: memory only (the caller restores the store's entries), one notification.
@@ -51,12 +59,14 @@ public:
     struct Stored {
         std::vector<std::optional<MonthCounts>> months;
         std::optional<DailyTotals> daily;
+        bool lossy = false; // a text would be written otherwise than it stands
     };
 
 private:
     static std::vector<std::string> prayerNames(const AnalyticsHistory &history);
     static Stored readStored(const std::vector<std::string> &names, const prefs::PreferencesStore::View &view);
     void applyStored(const std::vector<std::string> &names, Stored stored);
+    void keepSetAside();
 
     std::shared_ptr<prefs::PreferencesStore> m_store;
     Notify m_notify;
@@ -64,6 +74,9 @@ private:
     // Moves on with every undo, so that a clear still finishing does not empty
     // the history an undo has just put back.
     std::uint64_t m_undoGeneration = 0;
+    // The history read leaves something out: None, Due (no copy yet), Asked.
+    enum class SetAside { None, Due, Asked } m_setAside = SetAside::None;
+    std::function<void(const std::string &)> m_setAsideListener;
     Lifetime m_lifetime;
 };
 
