@@ -585,6 +585,14 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>The history could not be exported: %1</source>
         <translation>تعذّر تصدير السجل: %1</translation>
     </message>
+    <message>
+        <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>لم يُصدَّر السجل: يحتفظ Qada Counter بملفاته الخاصة هناك. يُرجى اختيار مكان آخر.</translation>
+    </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>يوجد هناك ملف باسم %1. أتريد استبداله؟</translation>
+    </message>
 </context>
 <context>
     <name>MyHomePage</name>
@@ -674,6 +682,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Application menu</source>
         <translation>قائمة التطبيق</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
     </message>
 </context>
 <context>
@@ -880,6 +892,13 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerAnalyticsService</name>
+    <message>
+        <source>Some of your history could not be read as it was stored and has been left out. The data file as it was is kept among the automatic copies as %1.</source>
+        <translation>تعذّرت قراءة جزء من سجلك كما خُزّن، فتُرك جانبًا. وقد حُفظ ملف البيانات كما كان ضمن النسخ التلقائية باسم %1.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1550,26 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>The file holds no Qada Counter data.</source>
         <translation>لا يحتوي الملف على أي بيانات من Qada Counter.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is not a file but a pipe, a socket or a device), so nothing you change is being saved. It is left as it is.</source>
+        <translation>تعذّرت قراءة ملف بياناتك (فهو ليس ملفًا بل أنبوب أو مقبس أو جهاز)، لذا لا يُحفظ أي شيء تغيّره. وقد تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read: %1 Nothing you change is being saved, and the file is kept as it was.</source>
+        <translation>تعذّرت قراءة ملف بياناتك: %1 لا يُحفظ أي شيء تغيّره، وقد بقي الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>لم تُحفظ النسخة الاحتياطية: يحتفظ Qada Counter بملفاته الخاصة هناك. يُرجى اختيار مكان آخر.</translation>
+    </message>
+    <message>
+        <source>The copy was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>لم تُحفظ النسخة: يحتفظ Qada Counter بملفاته الخاصة هناك. يُرجى اختيار مكان آخر.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a socket or a device: it cannot be a backup.</source>
+        <translation>هذا ليس ملفًا بل أنبوب أو مقبس أو جهاز: لا يمكن أن يكون نسخة احتياطية.</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>The history could not be exported: %1</source>
         <translation>L’historique n’a pas pu être exporté&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>L’historique n’a pas été exporté : Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>Un fichier nommé %1 s’y trouve déjà. Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>MyHomePage</name>
@@ -662,6 +670,10 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>Application menu</source>
         <translation>Menu de l’application</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>
@@ -868,6 +880,13 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerAnalyticsService</name>
+    <message>
+        <source>Some of your history could not be read as it was stored and has been left out. The data file as it was is kept among the automatic copies as %1.</source>
+        <translation>Une partie de votre historique n’a pas pu être lue telle qu’elle était enregistrée et a été laissée de côté. Le fichier de données tel qu’il était est conservé parmi les copies automatiques sous le nom %1.</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1498,26 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>The file holds no Qada Counter data.</source>
         <translation>Le fichier ne contient aucune donnée de Qada Counter.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is not a file but a pipe, a socket or a device), so nothing you change is being saved. It is left as it is.</source>
+        <translation>Votre fichier de données n’a pas pu être lu (ce n’est pas un fichier mais un tube, un socket ou un périphérique) : rien de ce que vous modifiez n’est enregistré. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read: %1 Nothing you change is being saved, and the file is kept as it was.</source>
+        <translation>Votre fichier de données n’a pas pu être lu : %1 Rien de ce que vous modifiez n’est enregistré, et le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>La sauvegarde n’a pas été enregistrée : Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>The copy was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>La copie n’a pas été enregistrée : Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a socket or a device: it cannot be a backup.</source>
+        <translation>Ce n’est pas un fichier mais un tube, un socket ou un périphérique : ce ne peut pas être une sauvegarde.</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,14 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>The history could not be exported: %1</source>
         <translation>Riwayat tidak dapat diekspor: %1</translation>
     </message>
+    <message>
+        <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>Riwayat tidak diekspor: Qada Counter menyimpan berkasnya sendiri di sana. Silakan pilih tempat lain.</translation>
+    </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>Sudah ada berkas bernama %1 di sana. Ganti berkas itu?</translation>
+    </message>
 </context>
 <context>
     <name>MyHomePage</name>
@@ -659,6 +667,10 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>Application menu</source>
         <translation>Menu aplikasi</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ganti</translation>
     </message>
 </context>
 <context>
@@ -865,6 +877,13 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerAnalyticsService</name>
+    <message>
+        <source>Some of your history could not be read as it was stored and has been left out. The data file as it was is kept among the automatic copies as %1.</source>
+        <translation>Sebagian riwayat Anda tidak dapat dibaca sebagaimana tersimpan dan telah dikesampingkan. Berkas data seperti semula disimpan di antara salinan otomatis sebagai %1.</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1485,26 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>The file holds no Qada Counter data.</source>
         <translation>Berkas ini tidak berisi data Qada Counter.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is not a file but a pipe, a socket or a device), so nothing you change is being saved. It is left as it is.</source>
+        <translation>Berkas data Anda tidak dapat dibaca (itu bukan berkas, melainkan pipa, soket, atau perangkat), jadi perubahan apa pun tidak disimpan. Berkas itu dibiarkan apa adanya.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read: %1 Nothing you change is being saved, and the file is kept as it was.</source>
+        <translation>Berkas data Anda tidak dapat dibaca: %1 Perubahan apa pun tidak disimpan, dan berkas itu dibiarkan seperti semula.</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>Cadangan tidak disimpan: Qada Counter menyimpan berkasnya sendiri di sana. Silakan pilih tempat lain.</translation>
+    </message>
+    <message>
+        <source>The copy was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>Salinan tidak disimpan: Qada Counter menyimpan berkasnya sendiri di sana. Silakan pilih tempat lain.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a socket or a device: it cannot be a backup.</source>
+        <translation>Ini bukan berkas, melainkan pipa, soket, atau perangkat: ini tidak mungkin cadangan.</translation>
     </message>
 </context>
 <context>

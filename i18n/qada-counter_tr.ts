@@ -575,6 +575,14 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>The history could not be exported: %1</source>
         <translation>Geçmiş dışa aktarılamadı: %1</translation>
     </message>
+    <message>
+        <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>Geçmiş dışa aktarılmadı: Qada Counter kendi dosyalarını orada tutuyor. Lütfen başka bir yer seçin.</translation>
+    </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>Orada %1 adında bir dosya zaten var. Değiştirilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>MyHomePage</name>
@@ -659,6 +667,10 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>Application menu</source>
         <translation>Uygulama menüsü</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
     </message>
 </context>
 <context>
@@ -865,6 +877,13 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerAnalyticsService</name>
+    <message>
+        <source>Some of your history could not be read as it was stored and has been left out. The data file as it was is kept among the automatic copies as %1.</source>
+        <translation>Geçmişinizin bir kısmı kaydedildiği biçimiyle okunamadı ve dışarıda bırakıldı. Veri dosyasının önceki hâli otomatik kopyalar arasında %1 adıyla saklanıyor.</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1485,26 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>The file holds no Qada Counter data.</source>
         <translation>Dosyada Qada Counter verisi yok.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is not a file but a pipe, a socket or a device), so nothing you change is being saved. It is left as it is.</source>
+        <translation>Veri dosyanız okunamadı (bir dosya değil; bir boru, soket ya da aygıt); yaptığınız hiçbir değişiklik kaydedilmiyor. Olduğu gibi bırakılıyor.</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read: %1 Nothing you change is being saved, and the file is kept as it was.</source>
+        <translation>Veri dosyanız okunamadı: %1 Yaptığınız hiçbir değişiklik kaydedilmiyor ve dosya olduğu gibi korunuyor.</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>Yedek kaydedilmedi: Qada Counter kendi dosyalarını orada tutuyor. Lütfen başka bir yer seçin.</translation>
+    </message>
+    <message>
+        <source>The copy was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>Kopya kaydedilmedi: Qada Counter kendi dosyalarını orada tutuyor. Lütfen başka bir yer seçin.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a socket or a device: it cannot be a backup.</source>
+        <translation>Bu bir dosya değil; bir boru, soket ya da aygıt: yedek olamaz.</translation>
     </message>
 </context>
 <context>

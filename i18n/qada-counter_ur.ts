@@ -577,6 +577,14 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>The history could not be exported: %1</source>
         <translation>تاریخچہ برآمد نہیں ہو سکا: %1</translation>
     </message>
+    <message>
+        <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>تاریخچہ برآمد نہیں کیا گیا: Qada Counter وہاں اپنی فائلیں رکھتا ہے۔ براہ کرم کوئی اور جگہ چنیں۔</translation>
+    </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>وہاں %1 نام کی ایک فائل پہلے سے موجود ہے۔ کیا اسے بدل دیا جائے؟</translation>
+    </message>
 </context>
 <context>
     <name>MyHomePage</name>
@@ -662,6 +670,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Application menu</source>
         <translation>ایپلیکیشن مینو</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>بدلیں</translation>
     </message>
 </context>
 <context>
@@ -868,6 +880,13 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Close</source>
         <translation>بند کریں</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerAnalyticsService</name>
+    <message>
+        <source>Some of your history could not be read as it was stored and has been left out. The data file as it was is kept among the automatic copies as %1.</source>
+        <translation>آپ کے تاریخچے کا کچھ حصہ جیسے محفوظ تھا ویسے پڑھا نہیں جا سکا، اس لیے اسے چھوڑ دیا گیا ہے۔ ڈیٹا فائل اپنی پہلی حالت میں خودکار کاپیوں میں %1 کے نام سے رکھی گئی ہے۔</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1498,26 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>The file holds no Qada Counter data.</source>
         <translation>اس فائل میں Qada Counter کا کوئی ڈیٹا نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read (it is not a file but a pipe, a socket or a device), so nothing you change is being saved. It is left as it is.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی (یہ فائل نہیں بلکہ پائپ، ساکٹ یا ڈیوائس ہے)، اس لیے آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی۔ اسے جوں کا توں چھوڑ دیا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Your data file could not be read: %1 Nothing you change is being saved, and the file is kept as it was.</source>
+        <translation>آپ کی ڈیٹا فائل پڑھی نہیں جا سکی: %1 آپ کی کوئی تبدیلی محفوظ نہیں ہو رہی، اور فائل کو جوں کا توں رکھا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>بیک اپ محفوظ نہیں کیا گیا: Qada Counter وہاں اپنی فائلیں رکھتا ہے۔ براہ کرم کوئی اور جگہ چنیں۔</translation>
+    </message>
+    <message>
+        <source>The copy was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
+        <translation>کاپی محفوظ نہیں کی گئی: Qada Counter وہاں اپنی فائلیں رکھتا ہے۔ براہ کرم کوئی اور جگہ چنیں۔</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a socket or a device: it cannot be a backup.</source>
+        <translation>یہ فائل نہیں بلکہ پائپ، ساکٹ یا ڈیوائس ہے: یہ بیک اپ نہیں ہو سکتا۔</translation>
     </message>
 </context>
 <context>
