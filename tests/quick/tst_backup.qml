@@ -76,17 +76,18 @@ QadaTestCase {
         tryVerify(() => backUp.opened, 5000, "Back up opens")
         verify(find(backUp.contentItem, "pathField").text.endsWith("qada-counter-backup-2025-12-14.json"))
         verify(find(backUp.contentItem, "pathField").input.activeFocus, "the path has the keyboard")
-        choose(backUp, folder + "/kept.json")
+        // Beside the data folder, not in it: that one is the application's own.
+        choose(backUp, folder + "/../kept.json")
         tryVerify(() => !backUp.visible, 5000, "the dialog closes once backed up")
-        tryCompare(Snackbar, "lastText", "Backed up to " + shownPath(folder + "/kept.json"))
-        compare(testSupport.storeFolderFileText("kept.json"), before)
+        tryCompare(Snackbar, "lastText", "Backed up to " + shownPath(folder.replace(/[\\/][^\\/]*$/, "") + "/kept.json"))
+        compare(testSupport.storeFolderFileText("../kept.json"), before)
 
         verify(page.appState.setDaysRemainingFromText("3"))
         compare(counts(page), ["3", "3", "3", "3", "3"])
 
         const restore = page._showRestore()
         tryVerify(() => restore.opened, 5000, "Restore opens")
-        choose(restore, folder + "/kept.json")
+        choose(restore, folder + "/../kept.json")
         const question = find(restore.contentItem, "pathQuestion")
         tryVerify(() => question.visible, 5000, "the question is asked")
         verify(question.text.startsWith("This backup was saved on "), question.text)
@@ -102,6 +103,73 @@ QadaTestCase {
 
         verify(Snackbar.undoLatest())
         compare(counts(page), ["3", "3", "3", "3", "3"])
+    }
+
+    // Back up and Export never write into the data folder, whatever the
+    // spelling, and say so in the dialog; the data file stays as it was.
+    function test_the_applications_own_files_are_refused_data() {
+        return [
+            { tag: "back up over the data file", task: "backUp", file: "/preferences.json",
+              said: "The backup was not saved: Qada Counter keeps its own files there. Please choose another place." },
+            { tag: "back up into the data folder through ..", task: "backUp", file: "/../" + "STORE" + "/kept.json",
+              said: "The backup was not saved: Qada Counter keeps its own files there. Please choose another place." },
+            { tag: "export over the data file", task: "export", file: "/preferences.json",
+              said: "The history was not exported: Qada Counter keeps its own files there. Please choose another place." },
+            { tag: "export into the copies", task: "export", file: "/backups/daily-2025-12-14.json",
+              said: "The history was not exported: Qada Counter keeps its own files there. Please choose another place." },
+        ]
+    }
+
+    function test_the_applications_own_files_are_refused(data) {
+        const page = makePage()
+        const folder = page.appState.dataFile.folderPath
+        const before = testSupport.storeFileText()
+        const dialog = data.task === "backUp" ? page._showBackUp() : page._showExport()
+        tryVerify(() => dialog.opened, 5000, "the dialog opens")
+        const storeName = folder.replace(/^.*[\\/]/, "")
+        choose(dialog, folder + data.file.replace("STORE", storeName))
+        const said = find(dialog.contentItem, "pathSaid")
+        tryVerify(() => said.visible, 5000, "the refusal is shown")
+        compare(said.text, data.said)
+        verify(dialog.visible, "the dialog stays for another place")
+        compare(testSupport.storeFileText(), before)
+        keyClick(Qt.Key_Escape)
+    }
+
+    // A file that is there is replaced only once the person says so.
+    function test_a_file_already_there_is_replaced_after_asking_data() {
+        return [{ tag: "back up", task: "backUp" }, { tag: "export", task: "export" }]
+    }
+
+    function test_a_file_already_there_is_replaced_after_asking(data) {
+        const page = makePage()
+        const name = "there." + (data.task === "backUp" ? "json" : "csv")
+        const target = page.appState.dataFile.folderPath + "/../" + name
+        const open = () => {
+            const dialog = data.task === "backUp" ? page._showBackUp() : page._showExport()
+            tryVerify(() => dialog.opened, 5000, "the dialog opens")
+            choose(dialog, target)
+            return dialog
+        }
+        // The first time the file is new: written without a question.
+        const first = open()
+        tryVerify(() => !first.visible, 5000, "the dialog closes once written")
+        const written = testSupport.storeFolderFileText("../" + name)
+        verify(written.length > 0, "the file is there")
+
+        verify(page.appState.setDaysRemainingFromText("3"))
+        const second = open()
+        const question = find(second.contentItem, "pathQuestion")
+        tryVerify(() => question.visible, 5000, "the question is asked")
+        compare(question.text, "A file named " + name + " is already there. Replace it?")
+        verify(find(second.footer, "pathCancel").activeFocus, "Cancel has the keyboard")
+        compare(testSupport.storeFolderFileText("../" + name), written)
+        mouseClick(find(second.footer, "pathConfirm"))
+        tryVerify(() => !second.visible, 5000, "the dialog closes once written")
+        if (data.task === "backUp")
+            verify(testSupport.storeFolderFileText("../" + name) !== written, "the file was replaced")
+        else
+            verify(Snackbar.lastText.startsWith("History exported to "), Snackbar.lastText)
     }
 
     function test_a_file_that_is_no_backup_changes_nothing_data() {
@@ -135,10 +203,10 @@ QadaTestCase {
         const exporter = page._showExport()
         tryVerify(() => exporter.opened, 5000, "Export opens")
         verify(find(exporter.contentItem, "pathField").text.endsWith("qada-counter-history-2025-12-14.csv"))
-        const folder = page.appState.dataFile.folderPath
-        choose(exporter, folder + "/history.csv")
-        tryCompare(Snackbar, "lastText", "History exported to " + shownPath(folder + "/history.csv"))
-        compare(testSupport.storeFolderFileText("history.csv"),
+        const beside = page.appState.dataFile.folderPath.replace(/[\\/][^\\/]*$/, "")
+        choose(exporter, beside + "/history.csv")
+        tryCompare(Snackbar, "lastText", "History exported to " + shownPath(beside + "/history.csv"))
+        compare(testSupport.storeFolderFileText("../history.csv"),
                 "date,prayers\n2025-12-14,1\n\nmonth,prayer,count\n2025-12,Fajr,1\n")
     }
 }

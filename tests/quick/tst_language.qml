@@ -265,14 +265,14 @@ QadaTestCase {
         const folder = page.appState.dataFile.folderPath
         const backUp = page._showBackUp()
         tryVerify(() => backUp.opened, 5000, "Back up opens")
-        find(backUp, "pathField").text = folder + "/kept.json"
+        find(backUp, "pathField").text = folder + "/../kept.json"
         mouseClick(find(backUp.footer, "pathAction"))
         tryVerify(() => !backUp.visible, 5000, "backed up")
 
         page.appState.language = "ar"
         const restore = page._showRestore()
         tryVerify(() => restore.opened, 5000, "Restore opens")
-        find(restore, "pathField").text = folder + "/kept.json"
+        find(restore, "pathField").text = folder + "/../kept.json"
         mouseClick(find(restore.footer, "pathAction"))
         const question = find(restore, "pathQuestion")
         tryVerify(() => question.visible, 5000, "the question is asked")
@@ -283,7 +283,7 @@ QadaTestCase {
         page.appState.language = "en"
         const again = page._showRestore()
         tryVerify(() => again.opened, 5000, "Restore opens again")
-        find(again, "pathField").text = folder + "/kept.json"
+        find(again, "pathField").text = folder + "/../kept.json"
         mouseClick(find(again.footer, "pathAction"))
         tryVerify(() => question.text.indexOf("Replace ") >= 0, 5000, "asked in English")
         verify(question.text.endsWith("Replace 9,223,372,036,854,775,807 prayers left and no history with "

@@ -111,7 +111,9 @@ QadaTestCase {
         verify(field.visible)
         verify(field.text.endsWith("qada-counter-backup-2025-12-14.json"), field.text)
         verify(field.input.activeFocus, "the path field has the keyboard")
-        const target = state.dataFile.folderPath + "/rescued.json"
+        // Beside the data folder: nothing goes into it.
+        const beside = state.dataFile.folderPath.replace(/[\\/][^\\/]*$/, "")
+        const target = beside + "/rescued.json"
         field.text = target
         keyClick(Qt.Key_Return)
         copySpy.wait(5000)
@@ -119,14 +121,14 @@ QadaTestCase {
         const said = find(dialog.contentItem, "copyResultText")
         tryCompare(said, "text", "A copy was saved to " + shownPath(target))
         verify(said.visible && said.width > 0)
-        verify(testSupport.storeFolderFileText("rescued.json").indexOf('"qada_counter.prayer_Fajr":4') >= 0,
-               testSupport.storeFolderFileText("rescued.json"))
+        verify(testSupport.storeFolderFileText("../rescued.json").indexOf('"qada_counter.prayer_Fajr":4') >= 0,
+               testSupport.storeFolderFileText("../rescued.json"))
         verify(find(dialog.contentItem, "quitWithoutSavingButton").activeFocus, "the way out is next")
         verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":5') >= 0, "the copy is not the data file")
 
         // Where nothing can be written it says so, and the dialog stays.
         mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
-        field.text = state.dataFile.folderPath + "/no such folder/copy.json"
+        field.text = beside + "/no such folder/copy.json"
         mouseClick(find(dialog.contentItem, "copySaveButton"))
         copySpy.wait(5000)
         compare(copySpy.signalArguments[1][0], false)
