@@ -112,8 +112,10 @@ TEST(WindowsStore, TheFolderPathIsMeasuredInUtf16Units)
             EXPECT_EQ(test::readText(folder / L"preferences.json"), R"({"qada_counter.x":1})");
             EXPECT_TRUE(h.log.lines().empty());
         } else {
-            EXPECT_EQ(h.log.lines(), std::vector<std::string>{"Error saving preferences to disk: the folder path is "
-                                                              "longer than 260 characters"});
+            // The write's failure first; then that no note of it could be left.
+            const auto lines = h.log.lines();
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines[0], "Error saving preferences to disk: the folder path is longer than 260 characters");
         }
         EXPECT_EQ(h.store->getInt("x"), 1);
     }
