@@ -143,7 +143,7 @@ Dialog {
                 text: dialog._said
                 color: dialog._saidIsError ? Theme.error : Theme.onSurface
                 font.pixelSize: Theme.sp(14)
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap // at words; a path too long for a line breaks anywhere
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }

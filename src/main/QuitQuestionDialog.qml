@@ -104,7 +104,7 @@ Dialog {
             text: dialog._copyResult
             color: dialog._copySaved ? Theme.onSurface : Theme.error
             font.pixelSize: Theme.sp(14)
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.Wrap // at words; a path too long for a line breaks anywhere
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }

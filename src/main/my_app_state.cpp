@@ -88,6 +88,13 @@ QString ownFileExportRefusal()
     return MyAppState::tr("The history was not exported: Qada Counter keeps its own files there. "
                           "Please choose another place.");
 }
+
+QString replaceQuestion(const QString &path)
+{
+    return MyAppState::tr("A file named %1 is already there. Replace it?")
+        .arg(UiLanguage::isolated(QFileInfo(path).fileName()));
+}
+
 // As long as the message of a press shows.
 constexpr qc::Micros kMessageLifetime = std::chrono::seconds(8);
 } // namespace
@@ -313,18 +320,6 @@ QStringList MyAppState::automaticCopies() const
     return paths;
 }
 
-MyAppState::Hold MyAppState::holdBack(const QString &target, bool replace)
-{
-    if (m_store->ownsPath(qc::prefs::pathFromUtf8(target.toStdString())))
-        return Hold::OwnFile;
-    if (!replace && QFileInfo(target).isFile()) {
-        emit replaceAsked(tr("A file named %1 is already there. Replace it?")
-                              .arg(UiLanguage::isolated(QFileInfo(target).fileName())));
-        return Hold::Asked;
-    }
-    return Hold::Go;
-}
-
 void MyAppState::backUp(const QString &path, bool replace)
 {
     const QString target = DataFileStatus::chosenPath(path, suggestedBackupPath());
@@ -332,17 +327,9 @@ void MyAppState::backUp(const QString &path, bool replace)
         emit backedUp(false, tr("Please enter where to save the backup."));
         return;
     }
-    switch (holdBack(target, replace)) {
-    case Hold::OwnFile:
-        emit backedUp(false, UiLanguage::say(qc::prefs::copyFailureMessage(qc::prefs::FailureKind::OwnFile, {},
-                                                                           qc::prefs::CopyOf::Backup)));
-        return;
-    case Hold::Asked:
-        return;
-    case Hold::Go:
-        break;
-    }
     const QString shownPath = QDir::toNativeSeparators(target);
+    // The store's worker looks at the place: never the application's own
+    // files, and a file that is there only once the person has said so.
     m_store->saveCopy(qc::prefs::pathFromUtf8(target.toStdString()),
                       [self = QPointer<MyAppState>(this), shownPath](const auto &result) {
                           if (!self)
@@ -351,9 +338,14 @@ void MyAppState::backUp(const QString &path, bool replace)
                               emit self->backedUp(true, tr("Backed up to %1").arg(UiLanguage::isolated(shownPath)));
                               return;
                           }
+                          if (result.fileThere) {
+                              emit self->replaceAsked(replaceQuestion(shownPath));
+                              return;
+                          }
                           emit self->backedUp(false, UiLanguage::say(qc::prefs::copyFailureMessage(
                                                          result.kind, result.reason, qc::prefs::CopyOf::Backup)));
-                      });
+                      },
+                      replace);
 }
 
 void MyAppState::checkBackup(const QString &path)
@@ -408,23 +400,22 @@ void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *anal
         emit historyExported(false, tr("Please enter where to save the history."));
         return;
     }
-    switch (holdBack(target, replace)) {
-    case Hold::OwnFile:
-        emit historyExported(false, ownFileExportRefusal());
-        return;
-    case Hold::Asked:
-        return;
-    case Hold::Go:
-        break;
-    }
     const QByteArray text = QByteArray::fromStdString(qc::historyCsv(analytics->core().history()));
     // Written off the interface thread, whole or not at all.
-    QThreadPool::globalInstance()->start([self = QPointer<MyAppState>(this), store = m_store, target, text] {
-        // Never over the data file, its copies or anything else of the application's own.
+    QThreadPool::globalInstance()->start([self = QPointer<MyAppState>(this), store = m_store, target, text, replace] {
+        // Never over the data file, its copies or anything else of the
+        // application's own; over another file only once the person has said so.
         if (store->ownsPath(qc::prefs::pathFromUtf8(target.toStdString()))) {
             QMetaObject::invokeMethod(qApp, [self] {
                 if (self)
                     emit self->historyExported(false, ownFileExportRefusal());
+            });
+            return;
+        }
+        if (!replace && QFileInfo(target).isFile()) {
+            QMetaObject::invokeMethod(qApp, [self, target] {
+                if (self)
+                    emit self->replaceAsked(replaceQuestion(QDir::toNativeSeparators(target)));
             });
             return;
         }

@@ -136,10 +136,6 @@ signals:
 private:
     void keepUndo(qc::UndoRecord record, PrayerAnalyticsService *analytics);
     void dropUndo();
-    // Whether a backup or export to `target` goes ahead: never over the
-    // application's own files, and over another file only when asked.
-    enum class Hold { Go, OwnFile, Asked };
-    Hold holdBack(const QString &target, bool replace);
 
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::CounterState m_core;

@@ -159,12 +159,13 @@ void PreferencesStore::setReadOnly(bool readOnly)
         listener();
 }
 
-void PreferencesStore::saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done)
+void PreferencesStore::saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done, bool replace)
 {
     {
         std::lock_guard lock(m_mutex);
         m_copies.push_back(CopyRequest{std::move(path),
-                                       std::make_shared<std::function<void(const CopyResult &)>>(std::move(done))});
+                                       std::make_shared<std::function<void(const CopyResult &)>>(std::move(done)),
+                                       replace});
     }
     m_wake.notify_all();
 }

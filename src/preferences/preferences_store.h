@@ -216,11 +216,13 @@ public:
         bool ok = false;
         FailureKind kind = FailureKind::Other;
         std::string reason; // the system's own words
+        bool fileThere = false; // not written: a file is there, and replacing it was not asked for
     };
-    // Writes the data as it stands to `path`, replacing a file there. A path
-    // that is, or lies in, a folder the store keeps its own files in (by any
-    // spelling), or names the data file itself, is refused (FailureKind::OwnFile).
-    void saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done);
+    // Writes the data as it stands to `path`, replacing a file there only when
+    // `replace` says so. A path that is, or lies in, a folder the store keeps
+    // its own files in (by any spelling), or names the data file itself, is
+    // refused (FailureKind::OwnFile). Everything is looked at on the worker.
+    void saveCopy(std::filesystem::path path, std::function<void(const CopyResult &)> done, bool replace = true);
     // Whether `path` is, or lies in, one of the store's own folders (the data
     // folder, the spare folder of the unsaved note) or is the data file by
     // another name; false until the folder is known. Any thread.
@@ -406,6 +408,7 @@ private:
     struct CopyRequest {
         std::filesystem::path path;
         std::shared_ptr<std::function<void(const CopyResult &)>> done;
+        bool replace = true;
     };
     struct KeepRequest {
         std::string name; // in the backups folder, without the extension

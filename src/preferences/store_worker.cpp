@@ -197,11 +197,19 @@ void PreferencesStore::workerLoop()
             m_busy = true;
             lock.unlock();
             const std::string name = pathToUtf8(request.path.filename());
-            const WriteOutcome outcome =
-                name.empty()               ? WriteOutcome{false, FailureKind::Other, false, "no file name"}
-                : ownsPath(request.path)   ? WriteOutcome{false, FailureKind::OwnFile, false, "one of the application's own files"}
-                                           : replaceOnWorker(request.path, name + ".tmp-", text, false);
-            const CopyResult result{outcome.ok, outcome.kind, outcome.reason};
+            CopyResult result;
+            if (name.empty()) {
+                result.reason = "no file name";
+            } else if (ownsPath(request.path)) {
+                result.kind = FailureKind::OwnFile;
+                result.reason = "one of the application's own files";
+            } else if (!request.replace && m_options.files->exists(request.path)) {
+                result.fileThere = true;
+                result.reason = "a file is there";
+            } else {
+                const WriteOutcome outcome = replaceOnWorker(request.path, name + ".tmp-", text, false);
+                result = CopyResult{outcome.ok, outcome.kind, outcome.reason};
+            }
             auto weak = weak_from_this();
             if (m_options.post) {
                 m_options.post([weak, result, done = std::move(request.done)] {

@@ -33,10 +33,11 @@ using test::TempFolder;
 
 constexpr char kData[] = R"({"qada_counter.prayer_Fajr":5,"qada_counter.daysRemaining":5})";
 
-std::optional<PreferencesStore::CopyResult> saveCopy(StoreHarness &h, const std::filesystem::path &path)
+std::optional<PreferencesStore::CopyResult> saveCopy(StoreHarness &h, const std::filesystem::path &path,
+                                                     bool replace = true)
 {
     std::optional<PreferencesStore::CopyResult> result;
-    h.store->saveCopy(path, [&](const PreferencesStore::CopyResult &r) { result = r; });
+    h.store->saveCopy(path, [&](const PreferencesStore::CopyResult &r) { result = r; }, replace);
     EXPECT_TRUE(h.loop.runUntil([&] { return result.has_value(); }));
     return result;
 }
@@ -64,7 +65,8 @@ struct KeptFiles {
 };
 
 // Back up and "Save a copy" refuse the data file and everything kept beside
-// it, by any spelling, and leave each as it was; a place elsewhere is taken.
+// it, by any spelling, and leave each as it was; a place elsewhere is taken,
+// over a file already there only when asked to.
 TEST(EdgeFiles, CopiesNeverLandOnTheApplicationsOwnFiles)
 {
     KeptFiles f;
@@ -112,9 +114,21 @@ TEST(EdgeFiles, CopiesNeverLandOnTheApplicationsOwnFiles)
     const auto fine = f.elsewhere / "backup.json";
     EXPECT_FALSE(f.h.store->ownsPath(fine));
     EXPECT_FALSE(f.h.store->ownsPath(f.tmp.path() / "data-not" / "x.json")); // a name that only starts alike
-    const auto result = saveCopy(f.h, fine);
+    const auto result = saveCopy(f.h, fine, false);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->ok) << result->reason;
+    EXPECT_EQ(test::readText(fine), kData);
+
+    // A file that is there is replaced only when that is asked for.
+    test::writeText(fine, "mine");
+    const auto asked = saveCopy(f.h, fine, false);
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(asked->ok);
+    EXPECT_TRUE(asked->fileThere);
+    EXPECT_EQ(test::readText(fine), "mine");
+    const auto replaced = saveCopy(f.h, fine, true);
+    ASSERT_TRUE(replaced);
+    EXPECT_TRUE(replaced->ok) << replaced->reason;
     EXPECT_EQ(test::readText(fine), kData);
 }
 

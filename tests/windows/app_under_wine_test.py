@@ -128,6 +128,12 @@ class App:
             self.process.kill()
             self.process.wait()
 
+    def shown(self, what="the window never showed its screen"):
+        """The window, once it shows its screen."""
+        window = self.window()
+        wait_for(lambda: drawn(window), what)
+        return window
+
     def window(self, timeout=60):
         def found():
             check(self.alive(), f"the program ended while starting (status {self.process.returncode})")
@@ -229,8 +235,7 @@ def test_first_frame_and_a_press_on_disk():
     seed(5)
     app = App()
     try:
-        window = app.window()
-        wait_for(lambda: drawn(window), "the window never showed its screen")
+        window = app.shown()
         if SCREENSHOTS:
             save_png(os.path.join(SCREENSHOTS, "windows-home.png"), window)
         press_fajr(window)
@@ -254,8 +259,7 @@ def test_arabic_draws_right_to_left():
     seed(5, language="ar")
     app = App()
     try:
-        window = app.window()
-        wait_for(lambda: drawn(window), "the window never showed its screen in Arabic")
+        window = app.shown("the window never showed its screen in Arabic")
         if SCREENSHOTS:
             save_png(os.path.join(SCREENSHOTS, "windows-home-ar.png"), window)
         # Mirrored: the menu button, at the end of the top bar, is at the
@@ -273,8 +277,7 @@ def test_close_by_the_window_manager_keeps_a_press():
     seed(5)
     app = App()
     try:
-        window = app.window()
-        wait_for(lambda: drawn(window), "the window never showed its screen")
+        window = app.shown()
         pressed_and_shown(window)
         keys(window, "alt+F4")
         try:
@@ -292,21 +295,22 @@ def test_close_by_the_window_manager_keeps_a_press():
 def test_the_end_of_the_session_keeps_a_press():
     seed(5)
     app = App()
-    window = app.window()
-    wait_for(lambda: drawn(window), "the window never showed its screen")
-    pressed_and_shown(window)  # its write may still be on its way
-    # Windows asks every program (WM_QUERYENDSESSION), then tells it the
-    # session ends (WM_ENDSESSION); after that the process may be ended at once.
-    wine("wineboot", "--end-session", "--shutdown")
-    wait_for(lambda: not app.alive(), "the program outlived the session", 30)
+    try:
+        window = app.shown()
+        pressed_and_shown(window)  # its write may still be on its way
+        # Windows asks every program (WM_QUERYENDSESSION), then tells it the
+        # session ends (WM_ENDSESSION); after that the process may be ended at once.
+        wine("wineboot", "--end-session", "--shutdown")
+        wait_for(lambda: not app.alive(), "the program outlived the session", 30)
+    finally:
+        app.kill()  # nothing left running when a step above fails
     folder = os.path.dirname(data_file())
     check(stored() == 4, f"the press made just before the session ended was lost ({stored()}; the folder holds "
                          f"{sorted(os.listdir(folder))})")
     # The next start runs as the first: nothing was left held.
     second = App()
     try:
-        window = second.window()
-        wait_for(lambda: drawn(window), "the window never showed its screen after the session's end")
+        window = second.shown("the window never showed its screen after the session's end")
         press_fajr(window)
         wait_for(lambda: stored() == 3, "the start after the session's end could not write")
     finally:
@@ -317,8 +321,7 @@ def test_a_second_start_hands_over_and_brings_the_first_forward():
     seed(5)
     first = App()
     try:
-        window = first.window()
-        wait_for(lambda: drawn(window), "the window never showed its screen")
+        window = first.shown()
         subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True, timeout=10)
         second = App()
         status = second.wait(30)
@@ -338,14 +341,14 @@ def test_a_killed_holders_lock_is_taken_over():
     seed(5)
     for round_number in range(3):
         app = App()
-        window = app.window()
-        wait_for(lambda: drawn(window), "the window never showed its screen")
-        app.kill()  # no chance to let go of anything
+        try:
+            app.shown()
+        finally:
+            app.kill()  # no chance to let go of anything
         # Wine gives small process ids again; the next start may get the same.
         app = App()
         try:
-            window = app.window()
-            wait_for(lambda: drawn(window), "the window never showed its screen")
+            window = app.shown()
             press_fajr(window)
             wait_for(lambda: stored() == 4 - round_number,
                      f"round {round_number + 1}: the start after a killed holder could not write (read-only?)")
@@ -392,8 +395,7 @@ def test_the_installer_installs_starts_and_uninstalls_keeping_the_data():
 
     app = App(shortcut_target())
     try:
-        window = app.window()
-        wait_for(lambda: drawn(window), "the installed program never showed its screen")
+        window = app.shown("the installed program never showed its screen")
         press_fajr(window)
         wait_for(lambda: stored() == 4, "the installed program's press never reached the disk")
         # Not removed from under a running program. The uninstaller runs a

@@ -10,7 +10,7 @@ QtObject {
         "advanced-step4", "advanced-step5", "advanced-step5-end", "advanced-step5-refined", "advanced-picker", "advanced-picker-years",
         "analytics", "analytics-estimates", "analytics-monthly", "analytics-empty", "analytics-clear",
         "analytics-picker", "prayer-count", "data-unreadable", "data-start-over", "data-loading", "home-first-start",
-        "app-menu", "about", "back-up", "restore-question"]
+        "data-bad-value", "app-menu", "about", "back-up", "back-up-refused", "back-up-replace", "restore-question"]
     readonly property var sizes: ({ "min": Qt.size(420, 480), "default": Qt.size(1000, 760),
                                     "large": Qt.size(1920, 1080) })
     // Each again at the largest text size a person can choose: "text150-<state>-<size>".
@@ -53,6 +53,8 @@ QtObject {
     function storeAtDesignSize(name) {
         if (name === "data-unreadable" || name === "data-start-over")
             return '{"qada_counter.prayer_Fajr": 12'
+        if (name === "data-bad-value")
+            return '{"qada_counter.prayer_Fajr":"12","qada_counter.prayer_Dhuhr":7}'
         if (name === "analytics-empty" || name === "home-first-start")
             return "{}"
         if (name.startsWith("analytics"))
@@ -160,10 +162,36 @@ QtObject {
             tools.find(window, "appMenuButton").clicked()
         if (name === "about")
             tools.find(window, "aboutAction").trigger()
-        if (name === "back-up" || name === "restore-question")
+        if (name.startsWith("back-up") || name === "restore-question")
             tools.find(window, "appMenuButton").clicked()
-        if (name === "back-up")
+        if (name.startsWith("back-up"))
             tools.find(window, "backUpAction").trigger()
+        if (name === "back-up-refused") {
+            // Over the data file itself: refused in the dialog.
+            const dialog = tools.find(window, "backUpDialog")
+            tools.find(dialog.contentItem, "pathField").text = window.appState.dataFile.folderPath + "/preferences.json"
+            tools.find(dialog.footer, "pathAction").clicked()
+        }
+        if (name === "back-up-replace") {
+            // Beside the data folder, where an earlier backup is already:
+            // the first time the file is made, and the dialog asked again.
+            const target = window.appState.dataFile.folderPath + "/../backup-there.json"
+            const choose = () => {
+                const dialog = tools.find(window, "backUpDialog")
+                tools.find(dialog.contentItem, "pathField").text = target
+                tools.find(dialog.footer, "pathAction").clicked()
+            }
+            choose()
+            const again = Qt.createQmlObject("import QtQuick; Timer { interval: 300 }", window)
+            again.triggered.connect(() => {
+                if (tools.find(window, "backUpDialog").visible)
+                    return
+                tools.find(window, "appMenuButton").clicked()
+                tools.find(window, "backUpAction").trigger()
+                choose()
+            })
+            again.start()
+        }
         if (name === "restore-question") {
             // The data file itself stands in for a backup: the question compares it with itself.
             tools.find(window, "restoreAction").trigger()
