@@ -985,6 +985,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>no %1 prayers left</source>
         <translation>لا توجد صلوات %1 متبقية</translation>
     </message>
+    <message>
+        <source>Select %1, count unknown</source>
+        <translation>تسجيل قضاء %1، العدد غير معروف</translation>
+    </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>

@@ -579,11 +579,11 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     </message>
     <message>
         <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
-        <translation>L’historique n’a pas été exporté : Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
+        <translation>L’historique n’a pas été exporté&#xa0;: Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
     </message>
     <message>
         <source>A file named %1 is already there. Replace it?</source>
-        <translation>Un fichier nommé %1 s’y trouve déjà. Le remplacer ?</translation>
+        <translation>Un fichier nommé %1 s’y trouve déjà. Le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -968,6 +968,10 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>no %1 prayers left</source>
         <translation>plus aucune prière %1 à rattraper</translation>
+    </message>
+    <message>
+        <source>Select %1, count unknown</source>
+        <translation>Cocher %1, nombre inconnu</translation>
     </message>
 </context>
 <context>
@@ -1501,23 +1505,23 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     </message>
     <message>
         <source>Your data file could not be read (it is not a file but a pipe, a socket or a device), so nothing you change is being saved. It is left as it is.</source>
-        <translation>Votre fichier de données n’a pas pu être lu (ce n’est pas un fichier mais un tube, un socket ou un périphérique) : rien de ce que vous modifiez n’est enregistré. Il est laissé tel quel.</translation>
+        <translation>Votre fichier de données n’a pas pu être lu (ce n’est pas un fichier mais un tube, un socket ou un périphérique)&#xa0;: rien de ce que vous modifiez n’est enregistré. Il est laissé tel quel.</translation>
     </message>
     <message>
         <source>Your data file could not be read: %1 Nothing you change is being saved, and the file is kept as it was.</source>
-        <translation>Votre fichier de données n’a pas pu être lu : %1 Rien de ce que vous modifiez n’est enregistré, et le fichier est conservé tel quel.</translation>
+        <translation>Votre fichier de données n’a pas pu être lu&#xa0;: %1 Rien de ce que vous modifiez n’est enregistré, et le fichier est conservé tel quel.</translation>
     </message>
     <message>
         <source>The backup was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
-        <translation>La sauvegarde n’a pas été enregistrée : Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
+        <translation>La sauvegarde n’a pas été enregistrée&#xa0;: Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
     </message>
     <message>
         <source>The copy was not saved: Qada Counter keeps its own files there. Please choose another place.</source>
-        <translation>La copie n’a pas été enregistrée : Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
+        <translation>La copie n’a pas été enregistrée&#xa0;: Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
     </message>
     <message>
         <source>This is not a file but a pipe, a socket or a device: it cannot be a backup.</source>
-        <translation>Ce n’est pas un fichier mais un tube, un socket ou un périphérique : ce ne peut pas être une sauvegarde.</translation>
+        <translation>Ce n’est pas un fichier mais un tube, un socket ou un périphérique&#xa0;: ce ne peut pas être une sauvegarde.</translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,10 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>no %1 prayers left</source>
         <translation>tidak ada sisa salat %1</translation>
     </message>
+    <message>
+        <source>Select %1, count unknown</source>
+        <translation>Tandai %1, jumlah tidak diketahui</translation>
+    </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>

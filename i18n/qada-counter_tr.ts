@@ -965,6 +965,10 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>no %1 prayers left</source>
         <translation>kaza edilecek %1 namazı kalmadı</translation>
     </message>
+    <message>
+        <source>Select %1, count unknown</source>
+        <translation>İşaretle: %1, sayı bilinmiyor</translation>
+    </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>

@@ -969,6 +969,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>no %1 prayers left</source>
         <translation>%1 کی کوئی نماز باقی نہیں</translation>
     </message>
+    <message>
+        <source>Select %1, count unknown</source>
+        <translation>%1 ادا کی، تعداد معلوم نہیں</translation>
+    </message>
 </context>
 <context>
     <name>PrayerCountDialog</name>

@@ -517,6 +517,7 @@ Rectangle {
                         x: Theme.rightToLeft ? cards.width - fromStart - cards.cardWidth : fromStart
                         y: row * (height + cards.gap)
                         cardWidth: cards.cardWidth
+                        countKnown: !page.appState.dataFile.unreadable
                         prayerName: modelData
                         countText: page.appState.countTexts[index]
                         selectable: page.appState.markable[index]

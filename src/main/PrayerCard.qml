@@ -12,6 +12,9 @@ Column {
     readonly property string shownName: qsTranslate("Prayer", card.prayerName)
     required property string countText
     required property bool selectable
+    // False while the data file cannot be read: the count shown would be a
+    // stand-in, so the card says that it is unknown.
+    property bool countKnown: true
     // Why no count can be changed now (empty when they can).
     property string blockedReason
     // The card's width; everything on it is drawn in proportion (120 is the
@@ -64,7 +67,7 @@ Column {
                 height: Math.round(40 * card._k)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: Theme.digits(card.countText)
+                text: card.countKnown ? Theme.digits(card.countText) : "\u2014"
                 color: Theme.primary
                 font.pixelSize: Math.round((count.overLong ? 14 : 32) * card._k)
                 font.bold: true
@@ -118,13 +121,15 @@ Column {
         objectName: "select_" + card.prayerName
         anchors.horizontalCenter: parent.horizontalCenter
         width: card.cardWidth
-        text: card.selectable ? qsTr("Select") : qsTr("Done")
+        // "Done" only when the count is known to be 0.
+        text: card.selectable || !card.countKnown ? qsTr("Select") : qsTr("Done")
         enabled: card.selectable && card.blockedReason.length === 0
         fill: Theme.primaryContainer
         onFill: Theme.onPrimaryContainer
         // The name says how many are left, as the card shows it.
-        Accessible.name: (card.selectable ? qsTr("Select %1, %2 left") : qsTr("%1 done, %2 left"))
-                         .arg(card.shownName).arg(Theme.digits(card.countText))
+        Accessible.name: !card.countKnown ? qsTr("Select %1, count unknown").arg(card.shownName)
+                         : (card.selectable ? qsTr("Select %1, %2 left") : qsTr("%1 done, %2 left"))
+                           .arg(card.shownName).arg(Theme.digits(card.countText))
         disabledReason: card.blockedReason.length > 0 ? card.blockedReason
                                                       : qsTr("no %1 prayers left").arg(card.shownName)
         onClicked: {

@@ -78,6 +78,12 @@ QadaTestCase {
         const broken = '{"qada_counter.prayer_Fajr": 12'
         const page = makePage(() => testSupport.freshStore(broken))
         verifyShown(page, unreadableText)
+        // No count is shown as if it were known, on the card or to a screen reader.
+        for (const name of ["Fajr", "Isha"]) {
+            compare(find(page, "count_" + name).text, "\u2014")
+            compare(find(page, "select_" + name).Accessible.name, "Select " + name + ", count unknown")
+            compare(find(page, "select_" + name).text, "Select") // not "Done": nothing is known to be done
+        }
         // Nothing is changed meanwhile, so nothing is written over the user's file.
         verify(!page.appState.setDaysRemainingFromText("5"))
         compare(testSupport.storeFileText(), broken)
@@ -87,6 +93,20 @@ QadaTestCase {
         testSupport.flushStore()
         tryVerify(() => !bannerShown(page), 5000, "the banner goes")
         tryCompare(find(page, "count_Fajr"), "text", "12")
+        compare(find(page, "select_Fajr").Accessible.name, "Select Fajr, 12 left")
+    }
+
+    // A count the application cannot use keeps the file as it is and says which.
+    function test_a_count_of_the_wrong_type() {
+        const stored = '{"qada_counter.prayer_Fajr":"12","qada_counter.prayer_Dhuhr":7}'
+        const page = makePage(() => testSupport.freshStore(stored))
+        verifyShown(page, "Your data file could not be read: The count of Fajr in the file is not a whole number "
+                          + "from 0 to 9,223,372,036,854,775,807. Nothing you change is being saved, and the file "
+                          + "is kept as it was.")
+        compare(find(page, "count_Dhuhr").text, "\u2014")
+        mouseClick(find(page, "select_Dhuhr"))
+        testSupport.flushStore()
+        compare(testSupport.storeFileText(), stored)
     }
 
     function test_a_folder_in_place_of_the_file() {
