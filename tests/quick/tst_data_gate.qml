@@ -105,7 +105,9 @@ QadaTestCase {
         verify(!page.analyticsService.clearAllData())
         compare(page.appState.canUndo, false)
         compare(page.analyticsService.canUndoClear, false)
-        compare(find(page, "count_Fajr").text, "0")
+        // Nothing changed: still the stand-in while reading; a file that
+        // cannot be read shows its count as unknown.
+        compare(find(page, "count_Fajr").text, data.slow ? "0" : "\u2014")
         let calculatorClosed = false
         calculator.closed.connect(() => { calculatorClosed = true })
         sheet.close()
