@@ -36,11 +36,18 @@ public:
     using Task = std::function<void()>;
     using Done = std::function<void(bool ok)>;
 
-    // Member name to the text its value had in the file, for the members whose
-    // value the writer would spell otherwise (1E2, -0, 1.50, 30 digits, escapes):
-    // written back as read, so that a file shared with another program keeps
-    // that program's values bit for bit. Dropped when this store writes the member.
-    using TextsAsRead = std::unordered_map<std::string, std::string>;
+    // How a member was spelled in the file, where the writer would spell it
+    // otherwise: its name (escapes) and its value (1E2, -0, 1.50, 30 digits,
+    // escapes, a lone surrogate), each empty where the writer's spelling is
+    // the same. Written back as read, so that a file shared with another
+    // program keeps that program's members bit for bit.
+    struct TextAsRead {
+        std::string name;
+        std::string value;
+    };
+    // By member name as decoded; an entry is dropped when this store writes
+    // the member.
+    using TextsAsRead = std::unordered_map<std::string, TextAsRead>;
 
     // Whether the file is being kept up to date, and if not, why.
     struct Health {

@@ -308,19 +308,27 @@ PreferencesStore::Parsed PreferencesStore::parseFileText(const std::string &text
             ++values;
         return values <= kMaxValues;
     };
-    auto parsed = nlohmann::ordered_json::parse(text, countValues, false);
+    // A lone surrogate is no character; read as the replacement character, the
+    // member it stands in is written back as it was read.
+    auto parsed = nlohmann::ordered_json::parse(withLoneSurrogatesReplaced(text), countValues, false);
     if (values > kMaxValues)
         return refuse(FailureKind::TooLarge, "more than " + std::to_string(kMaxValues) + " values", false);
     if (parsed.is_discarded())
         return refuse(FailureKind::Other, "not valid JSON", false);
     result.ok = true;
     if (parsed.is_object()) {
-        for (auto &[name, value] : memberValueTexts(text)) {
-            const auto it = parsed.find(name);
-            if (it != parsed.end() && dumpValue(*it) != value)
-                result.contents.asRead[name] = std::move(value);
+        for (auto &member : memberTexts(text)) {
+            const auto it = parsed.find(member.name);
+            TextAsRead kept;
+            if (it != parsed.end() && dumpValue(*it) != member.valueText)
+                kept.value = std::move(member.valueText);
+            if (dumpValue(nlohmann::ordered_json(member.name)) != member.nameText)
+                kept.name = std::move(member.nameText);
+            // a later member of the same name reads as written
+            if (kept.name.empty() && kept.value.empty())
+                result.contents.asRead.erase(member.name);
             else
-                result.contents.asRead.erase(name); // a later member of the same name reads as written
+                result.contents.asRead[member.name] = std::move(kept);
         }
         result.contents.data = std::move(parsed);
     } else {

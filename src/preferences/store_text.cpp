@@ -10,13 +10,61 @@ bool isJsonSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The members of `text`, which must be a valid JSON object, each with the text
-// of its value as written there (white space between tokens left out), in
-// file order. Iterative: the nesting is limited before this runs, but not
-// trusted to a recursion.
-std::vector<std::pair<std::string, std::string>> memberValueTexts(std::string_view text)
+namespace {
+
+// The value of the four hex digits at `at`, or -1.
+int hexQuad(std::string_view text, std::size_t at)
 {
-    std::vector<std::pair<std::string, std::string>> members;
+    if (at + 4 > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = text[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+bool isHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+} // namespace
+
+// A backslash stands only inside strings in valid JSON, so escapes are found
+// without following the strings; outside one the text is invalid either way.
+std::string withLoneSurrogatesReplaced(std::string text)
+{
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at)) {
+        if (at + 1 >= text.size() || text[at + 1] != 'u') {
+            at += 2; // any other escape, \\ included
+            continue;
+        }
+        const int unit = hexQuad(text, at + 2);
+        if (isHighSurrogate(unit) && text.compare(at + 6, 2, "\\u") == 0 && isLowSurrogate(hexQuad(text, at + 8))) {
+            at += 12; // a pair
+            continue;
+        }
+        if (isHighSurrogate(unit) || isLowSurrogate(unit))
+            text.replace(at + 2, 4, "fffd");
+        at += 6;
+    }
+    return text;
+}
+
+// Iterative: the nesting is limited before this runs, but not trusted to a
+// recursion.
+std::vector<MemberText> memberTexts(std::string_view text)
+{
+    std::vector<MemberText> members;
     std::size_t at = 0;
     const std::size_t end = text.size();
     auto skipSpace = [&] {
@@ -67,7 +115,8 @@ std::vector<std::pair<std::string, std::string>> memberValueTexts(std::string_vi
     skipSpace();
     while (at < end && text[at] == '"') {
         const std::size_t close = stringEnd(at);
-        const auto name = nlohmann::ordered_json::parse(text.substr(at, close - at), nullptr, false);
+        std::string nameText(text.substr(at, close - at));
+        const auto name = nlohmann::ordered_json::parse(withLoneSurrogatesReplaced(nameText), nullptr, false);
         at = close;
         skipSpace();
         if (at < end && text[at] == ':')
@@ -75,7 +124,7 @@ std::vector<std::pair<std::string, std::string>> memberValueTexts(std::string_vi
         skipSpace();
         std::string value = valueText();
         if (name.is_string())
-            members.emplace_back(name.get<std::string>(), std::move(value));
+            members.push_back({name.get<std::string>(), std::move(nameText), std::move(value)});
         skipSpace();
         if (at < end && text[at] == ',')
             ++at;
@@ -99,10 +148,12 @@ std::string fileText(const nlohmann::ordered_json &data, const PreferencesStore:
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (text.size() > 1)
             text.push_back(',');
-        text += dumpValue(nlohmann::ordered_json(it.key()));
-        text.push_back(':');
         const auto kept = asRead.find(it.key());
-        text += kept != asRead.end() ? kept->second : dumpValue(*it);
+        const bool nameKept = kept != asRead.end() && !kept->second.name.empty();
+        const bool valueKept = kept != asRead.end() && !kept->second.value.empty();
+        text += nameKept ? kept->second.name : dumpValue(nlohmann::ordered_json(it.key()));
+        text.push_back(':');
+        text += valueKept ? kept->second.value : dumpValue(*it);
     }
     text.push_back('}');
     return text;

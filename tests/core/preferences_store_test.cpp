@@ -100,6 +100,11 @@ TEST(PreferencesStore, ForeignMembersAreWrittenBackAsTheyWereRead)
         {R"("caf\u00e9 \/ \t")", R"("caf\u00e9 \/ \t")"},
         {R"([ 1.0 , { "k" : 2E-3 , "s" : "a b" } ])", R"([1.0,{"k":2E-3,"s":"a b"}])"},
         {"7", "7"},
+        // Lone surrogates, which a strict reader refuses: kept, not a reason
+        // to refuse the whole file.
+        {R"("\ud800")", R"("\ud800")"},
+        {R"("a\uDC00b\ud83d\ude00")", R"("a\uDC00b\ud83d\ude00")"},
+        {R"([ "\ud800\ud800" , "\\ud800" ])", R"(["\ud800\ud800","\\ud800"])"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
@@ -118,6 +123,27 @@ TEST(PreferencesStore, ForeignMembersAreWrittenBackAsTheyWereRead)
         h.settle();
         EXPECT_EQ(test::readText(h.file()), std::string(R"({"other":)") + c.expected + R"(,"qada_counter.x":7,"z":1E2})");
     }
+}
+
+// A foreign member's name keeps its spelling too, escapes and lone
+// surrogates included, beside members of ours.
+TEST(PreferencesStore, ForeignNamesAreWrittenBackAsTheyWereRead)
+{
+    TempFolder tmp;
+    StoreHarness h(tmp.path());
+    const std::string foreign = R"("other.\u0041key":1,"\ud800":"x","caf\u00e9":{"\u0062":2})";
+    test::writeText(h.file(), "{" + foreign + R"(,"qada_counter.x":5})");
+    ASSERT_TRUE(h.waitOpen());
+    h.store->setInt("x", 6);
+    h.settle();
+    EXPECT_EQ(test::readText(h.file()), "{" + foreign + R"(,"qada_counter.x":6})");
+
+    h.store = h.open();
+    ASSERT_TRUE(h.waitOpen());
+    EXPECT_EQ(h.store->getInt("x"), 6);
+    h.store->setInt("x", 7);
+    h.settle();
+    EXPECT_EQ(test::readText(h.file()), "{" + foreign + R"(,"qada_counter.x":7})");
 }
 
 // A member of our own that held an odd spelling is ours to write: the new
@@ -153,6 +179,10 @@ TEST(PreferencesStore, OpensOddFilesAsEmptyOrNotAtAll)
         {"NUL and more after the object", std::string("{\"qada_counter.x\":5}\0{\"more\":1}", 31), false},
         {"NUL and more after a foreign number", std::string("{\"a\":1.5}\0 x", 12), false},
         {"text after the object", std::string("{\"qada_counter.x\":5} x"), false},
+        // Inside a string a control character must be escaped: raw, it is
+        // not JSON, a NUL no more than any other.
+        {"NUL inside a string", std::string("{\"a\":\"x\0y\",\"qada_counter.x\":5}", 30), false},
+        {"raw control character inside a string", std::string("{\"a\":\"x\x01y\"}"), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
