@@ -425,6 +425,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>A copy was saved to %1</source>
         <translation>حُفظت نسخة في %1</translation>
     </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>يوجد هناك ملف باسم %1. أتريد استبداله؟</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
@@ -588,10 +592,6 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
         <translation>لم يُصدَّر السجل: يحتفظ Qada Counter بملفاته الخاصة هناك. يُرجى اختيار مكان آخر.</translation>
-    </message>
-    <message>
-        <source>A file named %1 is already there. Replace it?</source>
-        <translation>يوجد هناك ملف باسم %1. أتريد استبداله؟</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1280,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Save copy</source>
         <translation>حفظ النسخة</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>A copy was saved to %1</source>
         <translation>Une copie a été enregistrée dans %1</translation>
     </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>Un fichier nommé %1 s’y trouve déjà. Le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
@@ -580,10 +584,6 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
         <translation>L’historique n’a pas été exporté&#xa0;: Qada Counter y garde ses propres fichiers. Veuillez choisir un autre emplacement.</translation>
-    </message>
-    <message>
-        <source>A file named %1 is already there. Replace it?</source>
-        <translation>Un fichier nommé %1 s’y trouve déjà. Le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1244,10 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
     <message>
         <source>Save copy</source>
         <translation>Enregistrer la copie</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,10 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>A copy was saved to %1</source>
         <translation>Salinan disimpan ke %1</translation>
     </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>Sudah ada berkas bernama %1 di sana. Ganti berkas itu?</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
@@ -578,10 +582,6 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
         <translation>Riwayat tidak diekspor: Qada Counter menyimpan berkasnya sendiri di sana. Silakan pilih tempat lain.</translation>
-    </message>
-    <message>
-        <source>A file named %1 is already there. Replace it?</source>
-        <translation>Sudah ada berkas bernama %1 di sana. Ganti berkas itu?</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,10 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
     <message>
         <source>Save copy</source>
         <translation>Simpan salinan</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ganti</translation>
     </message>
 </context>
 <context>

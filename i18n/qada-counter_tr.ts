@@ -415,6 +415,10 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>A copy was saved to %1</source>
         <translation>Kopya şuraya kaydedildi: %1</translation>
     </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>Orada %1 adında bir dosya zaten var. Değiştirilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
@@ -578,10 +582,6 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
         <translation>Geçmiş dışa aktarılmadı: Qada Counter kendi dosyalarını orada tutuyor. Lütfen başka bir yer seçin.</translation>
-    </message>
-    <message>
-        <source>A file named %1 is already there. Replace it?</source>
-        <translation>Orada %1 adında bir dosya zaten var. Değiştirilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,10 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
     <message>
         <source>Save copy</source>
         <translation>Kopyayı kaydet</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>A copy was saved to %1</source>
         <translation>نقل %1 میں محفوظ ہو گئی</translation>
     </message>
+    <message>
+        <source>A file named %1 is already there. Replace it?</source>
+        <translation>وہاں %1 نام کی ایک فائل پہلے سے موجود ہے۔ کیا اسے بدل دیا جائے؟</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
@@ -580,10 +584,6 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>The history was not exported: Qada Counter keeps its own files there. Please choose another place.</source>
         <translation>تاریخچہ برآمد نہیں کیا گیا: Qada Counter وہاں اپنی فائلیں رکھتا ہے۔ براہ کرم کوئی اور جگہ چنیں۔</translation>
-    </message>
-    <message>
-        <source>A file named %1 is already there. Replace it?</source>
-        <translation>وہاں %1 نام کی ایک فائل پہلے سے موجود ہے۔ کیا اسے بدل دیا جائے؟</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1244,10 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
     <message>
         <source>Save copy</source>
         <translation>کاپی محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>بدلیں</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@ Dialog {
     property bool _choosingCopy: false
     property string _copyResult
     property bool _copySaved: false
+    // A file is at the chosen place: asked before it is replaced.
+    property string _replaceQuestion
 
     signal quitChosen()
 
@@ -40,6 +42,7 @@ Dialog {
         dialog._chosen = false
         dialog._choosingCopy = false
         dialog._copyResult = ""
+        dialog._replaceQuestion = ""
         tryAgainButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
@@ -67,10 +70,16 @@ Dialog {
         function onCopySaved(ok, message) {
             dialog._copyResult = message
             dialog._copySaved = ok
+            dialog._replaceQuestion = ""
             if (ok) {
                 dialog._choosingCopy = false
                 quitButton.forceActiveFocus(Qt.TabFocusReason)
             }
+        }
+        function onCopyReplaceAsked(question) {
+            dialog._copyResult = ""
+            dialog._replaceQuestion = question
+            copyCancelButton.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 
@@ -94,7 +103,20 @@ Dialog {
             label: qsTr("Save the copy as")
             supportingText: qsTr("Everything you have recorded, in one file")
             labelBackground: Theme.surfaceContainerHigh
-            onAccepted: dialog.status.saveCopy(copyPathField.text)
+            onAccepted: dialog.status.saveCopy(copyPathField.text, false)
+            onTextChanged: dialog._replaceQuestion = ""
+        }
+
+        Label {
+            objectName: "copyReplaceQuestion"
+            Layout.fillWidth: true
+            visible: dialog._replaceQuestion.length > 0
+            text: dialog._replaceQuestion
+            color: Theme.onSurface
+            font.pixelSize: Theme.sp(14)
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
 
         Label {
@@ -167,9 +189,16 @@ Dialog {
             spacing: 8
 
             TextButton {
+                id: copyCancelButton
                 objectName: "copyCancelButton"
                 text: qsTr("Cancel")
                 onClicked: {
+                    if (dialog._replaceQuestion.length > 0) {
+                        // back to the place, to choose another
+                        dialog._replaceQuestion = ""
+                        copyPathField.input.forceActiveFocus(Qt.TabFocusReason)
+                        return
+                    }
                     dialog._choosingCopy = false
                     copyButton.forceActiveFocus(Qt.TabFocusReason)
                 }
@@ -177,8 +206,10 @@ Dialog {
 
             TextButton {
                 objectName: "copySaveButton"
-                text: qsTr("Save copy")
-                onClicked: dialog.status.saveCopy(copyPathField.text)
+                readonly property bool _replacing: dialog._replaceQuestion.length > 0
+                text: _replacing ? qsTr("Replace") : qsTr("Save copy")
+                tone: _replacing ? Theme.red : Theme.primary
+                onClicked: dialog.status.saveCopy(copyPathField.text, _replacing)
             }
         }
     }

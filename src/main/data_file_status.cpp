@@ -1,11 +1,14 @@
 #include "data_file_status.h"
 
+#include <map>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -17,9 +20,39 @@
 #include "support_folder.h"
 #include "ui_language.h"
 
-DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent)
-    : QObject(parent)
-    , m_store(std::move(store))
+namespace {
+
+// Every state alive, by its store; on the interface thread only.
+std::map<const qc::prefs::PreferencesStore *, std::weak_ptr<DataFileStatus>> &statesByStore()
+{
+    static std::map<const qc::prefs::PreferencesStore *, std::weak_ptr<DataFileStatus>> states;
+    return states;
+}
+
+} // namespace
+
+std::shared_ptr<DataFileStatus> DataFileStatus::of(const std::shared_ptr<qc::prefs::PreferencesStore> &store)
+{
+    auto &states = statesByStore();
+    if (auto existing = states[store.get()].lock())
+        return existing;
+    std::shared_ptr<DataFileStatus> made(new DataFileStatus(store));
+    // Held by its users, never by a QML engine.
+    QQmlEngine::setObjectOwnership(made.get(), QQmlEngine::CppOwnership);
+    states[store.get()] = made;
+    return made;
+}
+
+DataFileStatus::~DataFileStatus()
+{
+    auto &states = statesByStore();
+    const auto it = states.find(m_store.get());
+    if (it != states.end() && it->second.expired())
+        states.erase(it);
+}
+
+DataFileStatus::DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store)
+    : m_store(std::move(store))
 {
     m_store->onHealthChanged([self = QPointer<DataFileStatus>(this)](const auto &health) {
         if (self)
@@ -242,7 +275,12 @@ QString DataFileStatus::chosenPath(const QString &typed, const QString &proposal
     return QDir::cleanPath(target);
 }
 
-void DataFileStatus::saveCopy(const QString &path)
+QString DataFileStatus::replaceQuestion(const QString &path)
+{
+    return tr("A file named %1 is already there. Replace it?").arg(UiLanguage::isolated(QFileInfo(path).fileName()));
+}
+
+void DataFileStatus::saveCopy(const QString &path, bool replace)
 {
     const QString target = chosenPath(path, suggestedCopyPath());
     if (target.isEmpty()) {
@@ -254,10 +292,15 @@ void DataFileStatus::saveCopy(const QString &path)
                       [self = QPointer<DataFileStatus>(this), shown](const auto &result) {
                           if (!self)
                               return;
+                          if (result.fileThere) {
+                              emit self->copyReplaceAsked(replaceQuestion(shown));
+                              return;
+                          }
                           emit self->copySaved(result.ok, result.ok ? tr("A copy was saved to %1").arg(UiLanguage::isolated(shown))
                                                                     : UiLanguage::say(qc::prefs::copyFailureMessage(
                                                                           result.kind, result.reason)));
-                      });
+                      },
+                      replace);
 }
 
 QString DataFileStatus::startOver()

@@ -16,7 +16,7 @@
 class DataFileStatus : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by MyAppState")
+    QML_UNCREATABLE("Shared by everything that uses the data file")
     Q_PROPERTY(bool troubled READ troubled NOTIFY changed)
     Q_PROPERTY(bool unreadable READ unreadable NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
@@ -41,7 +41,12 @@ public:
         HeldElsewhere, // another process holds it and does not answer
     };
 
-    explicit DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store, QObject *parent = nullptr);
+    // The one state of the data in `store`, shared by everything that shows or
+    // changes it (the counters, the statistics), so that what one of them
+    // learns (a second window holds the data) holds for all. Made on first
+    // use; it lives as long as someone holds it.
+    static std::shared_ptr<DataFileStatus> of(const std::shared_ptr<qc::prefs::PreferencesStore> &store);
+    ~DataFileStatus() override;
 
     // Without the guard the data is shown read-only; "Try again" calls
     // `retake`, and the data becomes changeable once it succeeds.
@@ -85,7 +90,11 @@ public:
     static QString chosenPath(const QString &typed, const QString &proposal);
     // In the documents folder (else the home folder), `name` with today's date.
     static QString datedDocumentPath(const QString &prefix, const QString &suffix);
-    Q_INVOKABLE void saveCopy(const QString &path);
+    // A file already at the place is replaced only when `replace` says so;
+    // else copyReplaceAsked() asks first.
+    Q_INVOKABLE void saveCopy(const QString &path, bool replace = false);
+    // "A file named … is already there. Replace it?"
+    static QString replaceQuestion(const QString &path);
     QString unsavedQuestion() const { return m_unsavedQuestion; }
     QString lastEndNotice() const { return m_lastEndNotice; }
 
@@ -99,8 +108,10 @@ signals:
     void closingAbandoned();
     void quitQuestionChanged();
     void copySaved(bool ok, const QString &message);
+    void copyReplaceAsked(const QString &question);
 
 private:
+    explicit DataFileStatus(std::shared_ptr<qc::prefs::PreferencesStore> store);
     void update(const qc::prefs::PreferencesStore::Health &health);
     void updateAccess();
     // Why nothing can be changed now, in the installed language; empty when it can.

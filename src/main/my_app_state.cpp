@@ -24,7 +24,7 @@ MyAppState::MyAppState(std::shared_ptr<qc::prefs::PreferencesStore> store, QObje
     : QObject(parent)
     , m_store(store)
     , m_core(store, [this] { emit changed(); })
-    , m_dataFile(new DataFileStatus(store, this))
+    , m_dataFile(DataFileStatus::of(store))
 {
     // An undo record belongs to the reading of the file it was taken from.
     store->onReload([self = QPointer<MyAppState>(this)] {
@@ -87,12 +87,6 @@ QString ownFileExportRefusal()
 {
     return MyAppState::tr("The history was not exported: Qada Counter keeps its own files there. "
                           "Please choose another place.");
-}
-
-QString replaceQuestion(const QString &path)
-{
-    return MyAppState::tr("A file named %1 is already there. Replace it?")
-        .arg(UiLanguage::isolated(QFileInfo(path).fileName()));
 }
 
 // As long as the message of a press shows.
@@ -339,7 +333,7 @@ void MyAppState::backUp(const QString &path, bool replace)
                               return;
                           }
                           if (result.fileThere) {
-                              emit self->replaceAsked(replaceQuestion(shownPath));
+                              emit self->replaceAsked(DataFileStatus::replaceQuestion(shownPath));
                               return;
                           }
                           emit self->backedUp(false, UiLanguage::say(qc::prefs::copyFailureMessage(
@@ -415,7 +409,7 @@ void MyAppState::exportHistory(const QString &path, PrayerAnalyticsService *anal
         if (!replace && QFileInfo(target).isFile()) {
             QMetaObject::invokeMethod(qApp, [self, target] {
                 if (self)
-                    emit self->replaceAsked(replaceQuestion(QDir::toNativeSeparators(target)));
+                    emit self->replaceAsked(DataFileStatus::replaceQuestion(QDir::toNativeSeparators(target)));
             });
             return;
         }

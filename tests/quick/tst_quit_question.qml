@@ -25,6 +25,7 @@ QadaTestCase {
     SignalSpy { id: readySpy; signalName: "quitReady" }
     SignalSpy { id: askSpy; signalName: "quitQuestionNeeded" }
     SignalSpy { id: copySpy; signalName: "copySaved" }
+    SignalSpy { id: replaceSpy; signalName: "copyReplaceAsked" }
     SignalSpy { id: begunSpy; signalName: "closingBegun" }
     SignalSpy { id: abandonedSpy; signalName: "closingAbandoned" }
 
@@ -42,7 +43,7 @@ QadaTestCase {
         const state = createTemporaryObject(stateComponent, testCase)
         verify(state)
         tryVerify(() => state.dataFile.canChange, 5000, "the file is read")
-        for (const spy of [readySpy, askSpy, copySpy, begunSpy, abandonedSpy]) {
+        for (const spy of [readySpy, askSpy, copySpy, replaceSpy, begunSpy, abandonedSpy]) {
             spy.clear()
             spy.target = state.dataFile
         }
@@ -126,12 +127,41 @@ QadaTestCase {
         verify(find(dialog.contentItem, "quitWithoutSavingButton").activeFocus, "the way out is next")
         verify(testSupport.storeFileText().indexOf('"qada_counter.prayer_Fajr":5') >= 0, "the copy is not the data file")
 
+        // The same place again, after another press: the file there is
+        // replaced only once the person says so.
+        state.markPrayerDone("Fajr", null)
+        mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
+        field.text = target
+        keyClick(Qt.Key_Return)
+        replaceSpy.wait(5000)
+        const question = find(dialog.contentItem, "copyReplaceQuestion")
+        compare(question.text, "A file named rescued.json is already there. Replace it?")
+        verify(question.visible && question.width > 0)
+        const cancel = find(dialog.contentItem, "copyCancelButton")
+        const save = find(dialog.contentItem, "copySaveButton")
+        verify(cancel.activeFocus, "Cancel, the harmless answer, has the keyboard")
+        compare(save.text, "Replace")
+        keyClick(Qt.Key_Space)
+        verify(!question.visible)
+        verify(field.visible && field.input.activeFocus, "back to the place, to choose another")
+        compare(save.text, "Save copy")
+        verify(testSupport.storeFolderFileText("../rescued.json").indexOf('"qada_counter.prayer_Fajr":4') >= 0,
+               "a question answered No leaves the file as it was")
+        keyClick(Qt.Key_Return)
+        replaceSpy.wait(5000)
+        mouseClick(save)
+        copySpy.wait(5000)
+        compare(copySpy.signalArguments[1][0], true)
+        verify(testSupport.storeFolderFileText("../rescued.json").indexOf('"qada_counter.prayer_Fajr":3') >= 0,
+               testSupport.storeFolderFileText("../rescued.json"))
+        verify(!question.visible)
+
         // Where nothing can be written it says so, and the dialog stays.
         mouseClick(find(dialog.contentItem, "saveCopyElsewhereButton"))
         field.text = beside + "/no such folder/copy.json"
         mouseClick(find(dialog.contentItem, "copySaveButton"))
         copySpy.wait(5000)
-        compare(copySpy.signalArguments[1][0], false)
+        compare(copySpy.signalArguments[2][0], false)
         verify(said.text.startsWith("The copy could not be saved"), said.text)
         verify(dialog.opened)
 
