@@ -118,7 +118,7 @@ public:
     Q_INVOKABLE QString suggestedExportPath() const;
 
     const qc::CounterState &core() const { return m_core; }
-    DataFileStatus *dataFile() const { return m_dataFile; }
+    DataFileStatus *dataFile() const { return m_dataFile.get(); }
 
 signals:
     void changed();
@@ -139,7 +139,7 @@ private:
 
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::CounterState m_core;
-    DataFileStatus *m_dataFile;
+    std::shared_ptr<DataFileStatus> m_dataFile; // shared with all that use the same store
     std::optional<qc::UndoRecord> m_undo;
     QPointer<PrayerAnalyticsService> m_undoAnalytics;
     // The run of presses of one prayer that the latest message counts.

@@ -29,7 +29,7 @@ PrayerAnalyticsService::PrayerAnalyticsService(std::shared_ptr<qc::prefs::Prefer
         ++m_revision;
         emit changed();
     })
-    , m_dataFile(new DataFileStatus(store, this))
+    , m_dataFile(DataFileStatus::of(store))
 {
     m_core.onSetAside([this](const std::string &keptAs) {
         emit historySetAside(tr("Some of your history could not be read as it was stored and has been left out. "

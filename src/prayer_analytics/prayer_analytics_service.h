@@ -29,7 +29,7 @@ public:
     int revision() const { return m_revision; }
     const qc::AnalyticsHistory &history() const { return m_core.history(); }
     qc::AnalyticsStore &core() { return m_core; }
-    DataFileStatus *dataFile() const { return m_dataFile; }
+    DataFileStatus *dataFile() const { return m_dataFile.get(); }
 
     Q_INVOKABLE void loadStats();
     Q_INVOKABLE void recordCompletedPrayer(const QString &name);
@@ -71,7 +71,7 @@ signals:
 private:
     std::shared_ptr<qc::prefs::PreferencesStore> m_store;
     qc::AnalyticsStore m_core;
-    DataFileStatus *m_dataFile;
+    std::shared_ptr<DataFileStatus> m_dataFile; // shared with all that use the same store
     std::optional<qc::UndoRecord> m_undoClear;
     int m_revision = 0;
 };

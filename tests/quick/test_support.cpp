@@ -14,6 +14,7 @@
 
 #include "app_store.h"
 #include "clock.h"
+#include "data_file_status.h"
 #include "estimation_rules.h"
 #include "forwarding_file_ops.h"
 #include "local_time.h"
@@ -123,6 +124,13 @@ void QuickTestSupport::setDiskFull(bool full)
 void QuickTestSupport::holdReads(bool held)
 {
     m_files->hold(held);
+}
+
+void QuickTestSupport::holdDataElsewhere(QObject *dataFile)
+{
+    auto *status = qobject_cast<DataFileStatus *>(dataFile);
+    Q_ASSERT(status);
+    status->setGuard(DataFileStatus::Guard::HeldElsewhere, [] { return false; });
 }
 
 bool QuickTestSupport::storeOpen() const

@@ -37,6 +37,9 @@ public:
     // While held, reading the data file waits, as on a slow disk. Nothing may
     // flush the store meanwhile: that would wait for the read.
     Q_INVOKABLE void holdReads(bool held);
+    // As when another window holds the data: `dataFile` (a DataFileStatus)
+    // shows it read-only, and trying again does not take it over.
+    Q_INVOKABLE void holdDataElsewhere(QObject *dataFile);
     // Whether the store has read the file (false while a held read waits).
     Q_INVOKABLE bool storeOpen() const;
     // Replaces the store's file with `fileText` behind its back.

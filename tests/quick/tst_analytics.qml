@@ -43,6 +43,11 @@ QadaTestCase {
         return JSON.stringify(prefixed)
     }
 
+    Component {
+        id: stateComponent
+        MyAppState {}
+    }
+
     // A loaded service on a store holding `entries`.
     function makeService(entries) {
         testSupport.freshStore(storeText(entries || {}))
@@ -338,6 +343,28 @@ QadaTestCase {
         compare(countsOf(card), ["4", "0", "1", "0", "0"])
         compare(testSupport.storeFileText(), before)
         compare(Snackbar.lastText, snackbarBefore)
+    }
+
+    // The counters and the statistics share one state of the data file: once
+    // the counters learn that another window holds the data, Clear is
+    // unavailable and says why.
+    function test_clear_is_unavailable_while_another_window_holds_the_data() {
+        testSupport.setNow(2025, 12, 14, 10, 0)
+        const card = makeCard(seeded)
+        const clear = find(card, "clearAnalyticsButton")
+        verify(clear.enabled)
+        const state = createTemporaryObject(stateComponent, testCase)
+        verify(state.dataFile === card.service.dataFile, "one state of the data file")
+        const before = testSupport.storeFileText()
+        testSupport.holdDataElsewhere(state.dataFile)
+        verify(!clear.enabled)
+        compare(clear.Accessible.description, "Unavailable: Qada Counter has your data open in another window")
+        mouseClick(clear)
+        verify(!find(card, "clearAnalyticsDialog").visible, "nothing opens")
+        verify(!card.service.clearAllData(), "the service refuses as well")
+        testSupport.flushStore()
+        compare(testSupport.storeFileText(), before)
+        compare(countsOf(card), ["4", "0", "1", "0", "0"])
     }
 
     function test_clear_empties_every_month() {
