@@ -52,6 +52,12 @@ QList<QImage> iconFrames(const QString &path)
 int main(int argc, char *argv[])
 {
     qc::desktop::endAfterMain();
+    // Qt's cache of linked OpenGL programs flushes each new program to the disk
+    // on the render thread: on a slow disk the first frames and the first press
+    // waited seconds for it. Without it a program is linked again at each start,
+    // which the driver's own shader cache (it does not flush) keeps short.
+    // Direct3D, the default on Windows, has no such cache in this Qt.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QString::fromUtf8(qc::identity::kProductName.data(),
                                                           static_cast<qsizetype>(qc::identity::kProductName.size())));

@@ -8,7 +8,7 @@ import subprocess
 import sys
 import time
 
-from app_driver import (END_WAYS, App, DataFolder, Failure, check, close_window, press, run,
+from app_driver import (END_WAYS, App, DataFolder, Failure, check, close_window, find_in, press, run,
                         seeded_file)
 
 EXECUTABLE = sys.argv[1]
@@ -57,6 +57,56 @@ def test_every_way_of_ending_keeps_the_last_press():
                 app.kill()
                 data.remove()
     check(not problems, "; ".join(problems))
+
+
+def test_a_very_slow_disk_neither_freezes_the_first_press_nor_delays_the_question():
+    """Every flush takes two seconds and no shader has been cached yet: the
+    first press shows at once, and a close while its write is on the way asks
+    within the three seconds promised, counted from the close; the press is on
+    disk once the process has ended by itself."""
+    data = DataFolder()
+    data.write(seeded_file(5))
+    cache = os.path.join(data.home, "cold-cache")
+    app = App(EXECUTABLE, data, preload=SLOW_SYNC,
+              extra_env={"QADA_SLOW_SYNC_MS": "2000", "XDG_CACHE_HOME": cache})
+    try:
+        select = app.button("Select Fajr, 5 left")
+        window = app.window_id()
+        press(select, window)
+        pressed = time.time()
+        app.button("Select Fajr, 4 left", timeout=10)
+        shown_after = time.time() - pressed
+        print(f"first press shown after {shown_after:.2f} s", flush=True)
+        check(shown_after < 1.5, f"the first press showed after {shown_after:.1f} s")
+
+        close_window(window)
+        closed = time.time()
+        while app.alive() and time.time() - closed < 10:
+            try:
+                if find_in(app.accessible(timeout=2), named("Your changes since ")) is not None:
+                    break
+            except Failure:
+                pass  # the process ended meanwhile
+            time.sleep(0.1)
+        # Asked at 3 s; what is over is the time the question took to be
+        # drawn and read (a second and more when the render thread flushed
+        # new shaders to the slow disk).
+        answered = time.time() - closed
+        print(f"asked or ended {answered:.2f} s after the close", flush=True)
+        check(answered < 4.5, f"{answered:.1f} s after the close the window had neither closed nor asked")
+        status = app.wait(timeout=30)
+        check(status == 0, f"ended with status {status}")
+        count, monthly, daily = month_and_day_sums(data)
+        check((count, monthly, daily) == (4, 1, 1), f"on disk: count {count}, month {monthly}, day {daily}")
+        cached = [name for name in os.listdir(cache) if name.startswith("qtshadercache")] if os.path.isdir(cache) else []
+        check(not cached, f"Qt's shader cache was written: {cached}")
+    finally:
+        app.kill()
+        data.remove()
+
+
+def named(prefix):
+    return lambda node: (node.get_name() or "").startswith(prefix)
 
 
 def test_a_second_start_hands_over_to_the_first():
@@ -208,6 +258,7 @@ def test_a_screen_reader_presses_select():
         data.remove()
 
 
-run([test_the_first_frame_shows_the_stored_counts, test_a_slow_first_read_shows_loading_and_loses_nothing,
+run([test_a_very_slow_disk_neither_freezes_the_first_press_nor_delays_the_question,
+     test_the_first_frame_shows_the_stored_counts, test_a_slow_first_read_shows_loading_and_loses_nothing,
      test_a_screen_reader_presses_select, test_every_way_of_ending_keeps_the_last_press, test_a_second_start_hands_over_to_the_first,
      test_an_unreadable_file_shows_the_banner_and_is_kept, test_a_pipe_in_place_of_the_data_file_shows_the_banner_and_ends])
