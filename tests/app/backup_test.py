@@ -5,6 +5,7 @@ import json
 import os
 import shutil
 import signal
+import stat
 import sys
 import tempfile
 import time
@@ -18,7 +19,7 @@ def named(prefix):
     return lambda node: (node.get_name() or "").startswith(prefix)
 
 
-def choose_in_menu(app, window, entry):
+def choose_in_menu(app, window, entry, title=None):
     press(app.button("Application menu"), window)
     item = app.find(lambda node: node.get_role() == Atspi.Role.MENU_ITEM and node.get_name() == entry)
     # As the keyboard does: the entry takes the focus, Return chooses it.
@@ -32,7 +33,7 @@ def choose_in_menu(app, window, entry):
         time.sleep(0.1)
     key("Return")
     # The dialog the entry opens, shown (a dialog opened before keeps its nodes).
-    title = entry.rstrip("\u2026")
+    title = title or entry.rstrip("\u2026")
     app.find(lambda node: node.get_role() == Atspi.Role.DIALOG and node.get_name() == title
              and node.get_state_set().contains(Atspi.StateType.SHOWING))
 
@@ -92,4 +93,59 @@ def test_back_up_change_and_restore():
         shutil.rmtree(elsewhere, ignore_errors=True)
 
 
-run([test_back_up_change_and_restore])
+def test_the_menu_keeps_off_the_data_file_and_never_waits_on_a_pipe():
+    """An export typed over the data file is refused and the counts live on;
+    a restore from a named pipe is refused at once, and the presses that
+    follow it reach the disk."""
+    data = DataFolder()
+    data.write(seeded_file(5))
+    elsewhere = tempfile.mkdtemp(prefix="qada-pipe-")
+    pipe = os.path.join(elsewhere, "counts.json")
+    os.mkfifo(pipe)
+    app = App(EXECUTABLE, data)
+    try:
+        window = app.window_id()
+        app.button("Select Fajr, 5 left")
+        choose_in_menu(app, window, "Export history as CSV\u2026", "Export history")
+        type_path(app, data.file)
+        app.find(named("The history was not exported: Qada Counter keeps its own files there."), timeout=10)
+        key("Escape")
+        check(data.json()["qada_counter.prayer_Fajr"] == 5, "the data file was written over")
+
+        choose_in_menu(app, window, "Restore\u2026")
+        type_path(app, pipe)
+        started = time.time()
+        app.find(named("This is not a file but a pipe, a socket or a device: it cannot be a backup."), timeout=10)
+        refused_after = time.time() - started
+        check(refused_after < 5, f"the refusal took {refused_after:.1f} s")
+        key("Escape")
+        select = app.button("Select Fajr, 5 left")
+        for left in [4, 3, 2]:
+            press(select, window)
+            select = app.button(f"Select Fajr, {left} left", timeout=5)
+        deadline = time.time() + 10
+        while data.json()["qada_counter.prayer_Fajr"] != 2:
+            check(time.time() < deadline, "the presses after the restore never reached the disk")
+            time.sleep(0.1)
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly")
+    finally:
+        app.kill()
+
+    again = App(EXECUTABLE, data)
+    try:
+        again.button("Select Fajr, 2 left")
+        again.process.send_signal(signal.SIGTERM)
+        check(again.wait() == 0, "the second start did not end cleanly")
+        check(stat_is_fifo(pipe), "the pipe was replaced")
+    finally:
+        again.kill()
+        data.remove()
+        shutil.rmtree(elsewhere, ignore_errors=True)
+
+
+def stat_is_fifo(path):
+    return stat.S_ISFIFO(os.stat(path).st_mode)
+
+
+run([test_back_up_change_and_restore, test_the_menu_keeps_off_the_data_file_and_never_waits_on_a_pipe])

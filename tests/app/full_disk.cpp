@@ -1,11 +1,15 @@
 // Preloaded into the application by the end-to-end tests: every flush to the
 // device of a file inside QADA_TEST_FULL_FOLDER fails as on a full disk
-// (ENOSPC), while files elsewhere are written as usual.
+// (ENOSPC), while files elsewhere are written as usual; and a folder that
+// turns read-only (below).
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,4 +55,63 @@ extern "C" int fsync(int fd)
         return -1;
     }
     return real(fd);
+}
+
+// While the file QADA_TEST_READ_ONLY_WHILE exists, nothing can be made inside
+// QADA_TEST_READ_ONLY_FOLDER, as in a folder the user may not write to (EACCES):
+// no new file, no new folder. What is there already stays readable.
+namespace {
+
+bool creationRefused(const char *path)
+{
+    static const char *const folder = std::getenv("QADA_TEST_READ_ONLY_FOLDER");
+    static const char *const marker = std::getenv("QADA_TEST_READ_ONLY_WHILE");
+    if (!folder || !*folder || !marker || !*marker || !path)
+        return false;
+    return std::strncmp(path, folder, std::strlen(folder)) == 0 && ::access(marker, F_OK) == 0;
+}
+
+mode_t modeOf(int flags, va_list arguments)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+}
+
+} // namespace
+
+extern "C" int open(const char *path, int flags, ...)
+{
+    static const auto real = next<int (*)(const char *, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    if ((flags & O_CREAT) && creationRefused(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+extern "C" int open64(const char *path, int flags, ...)
+{
+    static const auto real = next<int (*)(const char *, int, ...)>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    if ((flags & O_CREAT) && creationRefused(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+extern "C" int mkdir(const char *path, mode_t mode)
+{
+    static const auto real = next<int (*)(const char *, mode_t)>("mkdir");
+    if (creationRefused(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return real(path, mode);
 }

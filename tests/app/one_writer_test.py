@@ -199,6 +199,43 @@ def test_an_end_that_could_not_ask_is_told_at_the_next_start():
         data.remove()
 
 
+def test_a_note_the_data_folder_refuses_lands_elsewhere():
+    """The data folder turns read-only while the window is open: a press cannot
+    be saved, and at SIGTERM the note of it cannot be made there either. It
+    lands in the configuration folder, and the next start says so."""
+    data = DataFolder()
+    data.write(seeded_file(5))
+    read_only_while = os.path.join(data.home, "read-only-now")
+    app = App(EXECUTABLE, data, preload=FULL_DISK,
+              extra_env={"QADA_TEST_READ_ONLY_FOLDER": data.folder, "QADA_TEST_READ_ONLY_WHILE": read_only_while})
+    try:
+        select = app.button("Select Fajr, 5 left")
+        open(read_only_while, "w").close()
+        press(select, app.window_id())
+        app.find(named("Changes since "), timeout=10)
+        app.process.send_signal(signal.SIGTERM)
+        check(app.wait() == 0, "did not end cleanly")
+    finally:
+        app.kill()
+    os.remove(read_only_while)
+    check(data.json()["qada_counter.prayer_Fajr"] == 5, "the read-only folder took a write")
+    check(not os.path.exists(os.path.join(data.folder, "preferences.unsaved")), "a note was made in the folder")
+    notes = [os.path.join(folder, name) for folder, _, names in os.walk(os.path.join(data.home, "config"))
+             for name in names if name.startswith("unsaved-") and name.endswith(".note")]
+    check(len(notes) == 1, f"the note did not land in the configuration folder: {notes}")
+    again = App(EXECUTABLE, data)
+    try:
+        told = again.find(lambda node: "could not be saved before Qada Counter closed" in (node.get_name() or ""),
+                          timeout=20)
+        check(told.get_name().startswith("Your changes since "), f"the next start said {told.get_name()!r}")
+        again.process.send_signal(signal.SIGTERM)
+        check(again.wait() == 0, "the next start did not end cleanly")
+        check(not os.path.exists(notes[0]), "the next start kept the note")
+    finally:
+        again.kill()
+        data.remove()
+
+
 def test_a_huge_file_under_a_memory_limit_shows_the_banner():
     """A 3 GiB data file (sparse) with the address space limited to 2 GB: the
     start is not aborted, the banner says the file is too large, and the file
@@ -261,7 +298,7 @@ def focused_state():
 if os.environ.get("QADA_ONLY"):
     run([globals()[os.environ["QADA_ONLY"]]])
     sys.exit(0)
-run([test_other_runtime_folders_and_spellings_find_the_first, test_a_start_right_after_a_close_opens_its_window,
+run([test_a_note_the_data_folder_refuses_lands_elsewhere, test_other_runtime_folders_and_spellings_find_the_first, test_a_start_right_after_a_close_opens_its_window,
      test_a_holder_that_does_not_answer_leaves_a_read_only_window, test_quit_with_the_disk_full_asks_and_saves_a_copy,
      test_an_end_that_could_not_ask_is_told_at_the_next_start, test_a_huge_file_under_a_memory_limit_shows_the_banner,
      test_an_unreadable_file_mended_and_tried_again])
