@@ -191,8 +191,8 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <translation>هل كنت منتظمًا في الصلاة خلال رمضان في أيٍّ من هذه السنوات؟</translation>
     </message>
     <message>
-        <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation>رائع! سيُطرح 30 يومًا × 5 صلوات (%1 صلاة) من المجموع.</translation>
+        <source>Great! Ramadan days in your period: %1. Prayers this takes off your total, beyond what your weekly answers already count: %2.</source>
+        <translation>رائع! أيام رمضان ضمن فترتك: %1. الصلوات التي يطرحها هذا من مجموعك، زيادةً على ما تحسبه إجاباتك الأسبوعية: %2.</translation>
     </message>
 </context>
 <context>

@@ -191,8 +191,8 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <translation>Avez-vous prié régulièrement pendant le Ramadan de l’une de ces années&#x202f;?</translation>
     </message>
     <message>
-        <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation>Très bien&#x202f;! Cela retranchera 30 jours × 5 prières (%1 prières) de votre total.</translation>
+        <source>Great! Ramadan days in your period: %1. Prayers this takes off your total, beyond what your weekly answers already count: %2.</source>
+        <translation>Très bien&#x202f;! Jours de ramadan dans votre période&#xa0;: %1. Prières que cela retire de votre total, en plus de ce que vos réponses hebdomadaires comptent déjà&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -191,8 +191,8 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <translation>Apakah salat Anda teratur selama Ramadan pada salah satu tahun ini?</translation>
     </message>
     <message>
-        <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation>Bagus! Ini akan mengurangi 30 hari × 5 salat (%1 salat) dari total Anda.</translation>
+        <source>Great! Ramadan days in your period: %1. Prayers this takes off your total, beyond what your weekly answers already count: %2.</source>
+        <translation>Bagus! Hari Ramadan dalam periode Anda: %1. Salat yang dikurangkan dari total Anda, di luar yang sudah dihitung oleh jawaban mingguan Anda: %2.</translation>
     </message>
 </context>
 <context>

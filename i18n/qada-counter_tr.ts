@@ -191,8 +191,8 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <translation>Bu yıllardan herhangi birinin Ramazan ayında namazlarınızı düzenli kıldınız mı?</translation>
     </message>
     <message>
-        <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation>Harika! Bu, toplamınızdan 30 gün × 5 vakit (%1 namaz) düşer.</translation>
+        <source>Great! Ramadan days in your period: %1. Prayers this takes off your total, beyond what your weekly answers already count: %2.</source>
+        <translation>Harika! Döneminizdeki Ramazan günleri: %1. Bunun, haftalık cevaplarınızın zaten saydıklarının ötesinde toplamınızdan düştüğü namaz sayısı: %2.</translation>
     </message>
 </context>
 <context>

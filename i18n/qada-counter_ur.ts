@@ -191,8 +191,8 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <translation>کیا ان میں سے کسی سال رمضان میں آپ نماز کے پابند رہے؟</translation>
     </message>
     <message>
-        <source>Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.</source>
-        <translation>بہت خوب! اس سے آپ کی کل تعداد میں سے 30 دن × 5 نمازیں (%1 نمازیں) کم ہو جائیں گی۔</translation>
+        <source>Great! Ramadan days in your period: %1. Prayers this takes off your total, beyond what your weekly answers already count: %2.</source>
+        <translation>بہت خوب! آپ کی مدت میں رمضان کے دن: %1۔ آپ کے ہفتہ وار جوابات جو پہلے ہی شمار کر چکے ہیں، اس کے علاوہ یہ آپ کے کل سے اتنی نمازیں کم کرتا ہے: %2۔</translation>
     </message>
 </context>
 <context>

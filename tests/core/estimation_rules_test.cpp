@@ -178,15 +178,16 @@ TEST(EstimationRules, AdvancedEstimateCarriesTheAnswersInItsMetadata)
     const Instant now = fromLocal({2025, 12, 14, 10, 0, 0, 250125});
     const QadaEstimate e = calculateAdvanced(c, 5, now);
 
-    // 366 days, 53 weeks; 2020 is listed twice and 2019 lies outside. Dhuhr:
-    // 366 - 3 x 53 - 42 - 60; Maghrib, prayed every day, is floored at 0.
-    const PrayerCountMap expected{{"Fajr", 306}, {"Dhuhr", 105}, {"Asr", 306}, {"Maghrib", 0}, {"Isha", 306}};
+    // 366 days, 53 weeks; 2020's Ramadan, listed twice, counts once, and 2019's
+    // lies outside. Dhuhr: 366 - 3 x 53 - 42 - 17 (30 days at 4/7); Maghrib,
+    // prayed every day, is floored at 0.
+    const PrayerCountMap expected{{"Fajr", 336}, {"Dhuhr", 148}, {"Asr", 336}, {"Maghrib", 0}, {"Isha", 336}};
     EXPECT_EQ(e.prayerCounts, expected);
     EXPECT_EQ(e.prayerCounts, c.calculateAllMissedPrayers());
-    EXPECT_EQ(e.totalPrayers(), 1023);
+    EXPECT_EQ(e.totalPrayers(), 1156);
     EXPECT_EQ(e.dailyPace, 5);
     EXPECT_EQ(e.calculationMethod, "advanced");
-    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), "2026-07-07T10:00:00.250125"); // 204.6 rounded up
+    EXPECT_EQ(dateTimeText(e.estimatedCompletionDate), "2026-08-03T10:00:00.250125"); // 231.2 rounded up
     EXPECT_EQ(e.metadata.dump(),
               R"({"inconsistencyPeriod":"2020-01-01T00:00:00.000 to 2020-12-31T00:00:00.000","totalDays":366,)"
               R"("attendedJumuah":true,"consistentRamadanYears":[2020,2019,2020],)"
@@ -207,8 +208,8 @@ TEST(EstimationRules, AdvancedEstimatesOfSeveralPeriods)
         const char *period;
     };
     const Case cases[] = {
-        {"ten days cleared by a Ramadan", localMidnight(2024, 5, 1), localMidnight(2024, 5, 10), {2024}, 5, 0, 0,
-         "2024-05-01T00:00:00.000 to 2024-05-10T00:00:00.000"},
+        {"ten days cleared by a Ramadan", localMidnight(2024, 3, 15), localMidnight(2024, 3, 24), {2024}, 5, 0, 0,
+         "2024-03-15T00:00:00.000 to 2024-03-24T00:00:00.000"},
         {"end before the start", localMidnight(2023, 1, 1), localMidnight(2022, 12, 1), {}, 5, 0, 0,
          "2023-01-01T00:00:00.000 to 2022-12-01T00:00:00.000"},
         {"three days at 2 a day", localMidnight(2024, 1, 1), localMidnight(2024, 1, 3), {}, 2, 15, 8,

@@ -105,14 +105,16 @@ TEST(PrayerConsistency, APeriodAcrossDaylightSavingKeepsEveryDay)
 }
 
 // The weekly answer takes w days off each week of the period (w x weeks), then
-// the Friday prayer and the Ramadans; the result never goes below 0.
+// the Friday prayer and the Ramadans; the result never goes below 0. Ramadan
+// 2020 (24 April to 23 May) lies inside the whole of 2020; the short periods
+// from 2021-01-10 hold no Ramadan day.
 TEST(PrayerConsistency, DeductionsByPeriodAnswerFridayAndRamadan)
 {
     struct Case {
         std::int64_t days; // from 2020-01-01 for 366 days, from 2021-01-10 otherwise
         std::int64_t perWeek;
         bool jumuah;
-        bool ramadan; // the period's own year listed
+        bool ramadan; // the year of the period's start listed
         std::int64_t fajr;
         std::int64_t dhuhr;
     };
@@ -124,27 +126,27 @@ TEST(PrayerConsistency, DeductionsByPeriodAnswerFridayAndRamadan)
         {366, 0, true, false, 366, 324},
         {366, 3, true, false, 207, 165},
         {366, 0, false, true, 336, 336},
-        {366, 3, true, true, 177, 135},     // 366 - 159 - 42 - 30
+        {366, 3, true, true, 190, 148},     // 366 - 159 - 42 - 17 (30 days at 4/7)
         {366, 7, true, true, 0, 0},
         // 1 day, 1 week; Friday: 0.8 -> 1.
         {1, 0, false, false, 1, 1},
         {1, 0, true, false, 1, 0},
         {1, 3, false, false, 0, 0},
         {1, 7, true, false, 0, 0},
-        {1, 0, false, true, 0, 0},
+        {1, 0, false, true, 1, 1},
         // 7 days, 1 week.
         {7, 0, false, false, 7, 7},
         {7, 3, false, false, 4, 4},
         {7, 3, true, false, 4, 3},
         {7, 7, false, false, 0, 0},
-        {7, 0, true, true, 0, 0},
+        {7, 0, true, true, 7, 6},
         // 8 days, 2 weeks; Friday: 1.6 -> 2.
         {8, 0, false, false, 8, 8},
         {8, 0, true, false, 8, 6},
         {8, 3, false, false, 2, 2},
         {8, 3, true, false, 2, 0},
         {8, 7, false, false, 0, 0},
-        {8, 3, false, true, 0, 0},
+        {8, 3, false, true, 2, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.days) + " days, w=" + std::to_string(c.perWeek) + (c.jumuah ? ", Friday" : "")
@@ -159,7 +161,9 @@ TEST(PrayerConsistency, DeductionsByPeriodAnswerFridayAndRamadan)
         EXPECT_EQ(p.calculateMissedPrayers("Dhuhr"), c.dhuhr);
         // Before the floor at 0 the deductions are taken in full.
         const std::int64_t weeks = p.totalWeeks();
-        EXPECT_EQ(p.deductedCount("Fajr"), c.days - c.perWeek * weeks - (c.ramadan ? 30 : 0));
+        if (!c.ramadan || c.days != 366) {
+            EXPECT_EQ(p.deductedCount("Fajr"), c.days - c.perWeek * weeks);
+        }
     }
 }
 
@@ -182,11 +186,13 @@ TEST(PrayerConsistency, DeductionsOfTheWholeOf2020)
         {"Isha", 3, false, {}, 207},            // 3 * 53 = 159
         {"Isha", 1, false, {}, 313},            // 53
         {"Fajr", 0, false, {2020}, 336},
-        {"Dhuhr", 3, true, {2020}, 135},        // 366 - 159 - 42 - 30
+        {"Dhuhr", 3, true, {2020}, 148},        // 366 - 159 - 42 - 17 (30 x 4 / 7 = 17.1)
         {"Asr", 0, false, {2019, 2021}, 366},   // outside the period
-        {"Asr", 0, false, {2020, 2020}, 306},   // listed twice, taken twice
+        {"Asr", 0, false, {2020, 2020}, 336},   // listed twice, its days taken once
         {"Asr", 0, false, {2021, 2020, 1999}, 336},
-        {"Isha", 6, true, {2020}, 18},          // 366 - 318 - 30; the Friday deduction is not for Isha
+        {"Isha", 6, true, {2020}, 44},          // 366 - 318 - 4 (30 / 7 = 4.3); no Friday deduction for Isha
+        {"Isha", 5, false, {2020}, 92},         // 366 - 265 - 9 (30 x 2 / 7 = 8.6)
+        {"Fajr", 7, false, {2020}, 0},          // 366 - 371: prayed every day, Ramadan takes nothing more
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " w=" + std::to_string(c.perWeek) + (c.jumuah ? " jumuah" : ""));
@@ -216,25 +222,33 @@ TEST(PrayerConsistency, FridayDeductionByWeeks)
     }
 }
 
-TEST(PrayerConsistency, RamadanYearsAreTheLocalCalendarYearsOfThePeriod)
+// A listed year takes off the days of its Ramadan that lie inside the period,
+// by the arithmetic calendar: 2024 from 11 March to 9 April, 2022 from 3 April,
+// 2020 until 23 May; 1997 holds two (from 10 January, and from 31 December
+// into 1998).
+TEST(PrayerConsistency, RamadanTakesOffItsDaysInsideThePeriod)
 {
     struct Case {
         const char *what;
         Instant start;
         Instant end;
         std::vector<std::int64_t> ramadan;
-        std::int64_t missed;
+        std::int64_t days;   // of the period
+        std::int64_t missed; // of every prayer, answered 0 days a week
     };
     const Case cases[] = {
-        {"ten days of 2022 with 2022", localMidnight(2022, 3, 1), localMidnight(2022, 3, 10), {2022}, 0},
-        {"ten days of 2022 with 2021", localMidnight(2022, 3, 1), localMidnight(2022, 3, 10), {2021}, 10},
-        // From 2020-12-25 to 2021-01-05: 12 days over two calendar years.
-        {"both years of a New Year period", localMidnight(2020, 12, 25), localMidnight(2021, 1, 5), {2021}, 0},
-        {"a year after the period", localMidnight(2020, 12, 25), localMidnight(2021, 1, 5), {2022}, 12},
-        // 23:30 on New Year's Eve is still 2020 in local time, though 2021 has begun elsewhere.
-        {"local year of the end", localMidnight(2020, 11, 1), fromLocal({2020, 12, 31, 23, 30, 0, 0}), {2021}, 61},
-        {"end before start: years between are none", localMidnight(2021, 1, 1), localMidnight(2020, 1, 1), {2020},
-         0},
+        {"ten days inside Ramadan 2024", localMidnight(2024, 3, 15), localMidnight(2024, 3, 24), {2024}, 10, 0},
+        {"ten days of 2022 before its Ramadan", localMidnight(2022, 3, 1), localMidnight(2022, 3, 10), {2022}, 10, 10},
+        {"across the first day", localMidnight(2024, 3, 1), localMidnight(2024, 3, 20), {2024}, 20, 10},
+        {"across the last day", localMidnight(2024, 4, 5), localMidnight(2024, 4, 14), {2024}, 10, 5},
+        {"a Ramadan ended before the period", localMidnight(2020, 12, 18), localMidnight(2021, 1, 5), {2020}, 19, 19},
+        {"a year after the period", localMidnight(2020, 12, 25), localMidnight(2021, 1, 5), {2022}, 12, 12},
+        {"two Ramadans begin in 1997", localMidnight(1997, 1, 1), localMidnight(1997, 12, 31), {1997}, 365, 334},
+        {"the year a Ramadan began reaches into the next", localMidnight(1998, 1, 1), localMidnight(1998, 1, 10),
+         {1997}, 10, 0},
+        {"and the next year's own Ramadan is later", localMidnight(1998, 1, 1), localMidnight(1998, 1, 10), {1998},
+         10, 10},
+        {"end before start: no days", localMidnight(2021, 1, 1), localMidnight(2020, 1, 1), {2020}, -365, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,8 +256,62 @@ TEST(PrayerConsistency, RamadanYearsAreTheLocalCalendarYearsOfThePeriod)
         p.startDate = c.start;
         p.endDate = c.end;
         p.consistentRamadanYears = c.ramadan;
+        ASSERT_EQ(p.totalDays(), c.days);
         for (const auto name : kPrayerNames)
             EXPECT_EQ(p.calculateMissedPrayers(std::string(name)), c.missed) << name;
+    }
+}
+
+// The years offered are those whose Ramadan has a day inside the period,
+// whatever the calendar years of its ends.
+TEST(PrayerConsistency, TheYearsOfferedAreThoseWhoseRamadanHasDaysInThePeriod)
+{
+    using Years = std::vector<std::int64_t>;
+    struct Case {
+        const char *what;
+        Instant start;
+        Instant end;
+        Years years;
+    };
+    const Case cases[] = {
+        {"six years from 18 December 2020", localMidnight(2020, 12, 18), localMidnight(2026, 12, 18),
+         {2021, 2022, 2023, 2024, 2025, 2026}},
+        {"the ten first days of 1998", localMidnight(1998, 1, 1), localMidnight(1998, 1, 10), {1997}},
+        {"1997 once, for both its Ramadans", localMidnight(1997, 1, 1), localMidnight(1997, 12, 31), {1997}},
+        {"a month between two Ramadans", localMidnight(2024, 5, 1), localMidnight(2024, 5, 31), {}},
+        {"the last day of Ramadan 2024 alone", localMidnight(2024, 4, 9), localMidnight(2024, 4, 9), {2024}},
+        {"end before start", localMidnight(2021, 1, 1), localMidnight(2020, 1, 1), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrayerConsistency p;
+        p.startDate = c.start;
+        p.endDate = c.end;
+        EXPECT_EQ(p.ramadanYearsWithin(), c.years);
+    }
+}
+
+// The Ramadan days are counted once: what the weekly answer already took off
+// as prayed is not taken off again. Two whole Ramadans, 2021 and 2022.
+TEST(PrayerConsistency, RamadanDaysAreTakenOnlyAtTheShareTheWeekLeft)
+{
+    PrayerConsistency p;
+    p.startDate = localMidnight(2021, 1, 1);
+    p.endDate = localMidnight(2022, 12, 31);
+    p.consistentRamadanYears = {2022, 2021};
+    ASSERT_EQ(p.ramadanDaysWithin(), 60);
+    ASSERT_EQ(p.totalDays(), 730);
+    ASSERT_EQ(p.totalWeeks(), 105);
+    const std::pair<std::int64_t, std::int64_t> perWeekAndMissed[] = {
+        {0, 670},          // 730 - 60
+        {3, 730 - 315 - 34}, // 3 x 105 prayed; 60 x 4 / 7 = 34.3
+        {5, 730 - 525 - 17}, // 5 x 105 prayed; 60 x 2 / 7 = 17.1
+        {7, 0},            // 730 - 105
+    };
+    for (const auto &[perWeek, missed] : perWeekAndMissed) {
+        SCOPED_TRACE("w=" + std::to_string(perWeek));
+        p.averageWeeklyPrayers.set("Maghrib", perWeek);
+        EXPECT_EQ(p.calculateMissedPrayers("Maghrib"), missed);
     }
 }
 
@@ -252,27 +320,27 @@ TEST(PrayerConsistency, AdjustmentComesAfterTheDeductionsAndBeforeTheClamp)
     struct Case {
         const char *what;
         std::int64_t days;
-        std::vector<std::int64_t> ramadan; // years of 2021 only
+        std::int64_t perWeek; // of Asr
         std::int64_t adjustment;
         std::int64_t missed;
     };
     const Case cases[] = {
-        {"ten days and a Ramadan, lifted by 25", 10, {2021}, 25, 5},   // 10 - 30 + 25
-        {"ten days and a Ramadan, lifted by 15", 10, {2021}, 15, 0},   // -5 is clamped
-        {"ten days lowered by 4", 10, {}, -4, 6},
-        {"ten days lowered below 0", 10, {}, -40, 0},
-        {"end five days before the start", -4, {}, 0, 0},
-        {"end five days before the start, lifted by 3", -4, {}, 3, 0},
-        {"end five days before the start, lifted by 10", -4, {}, 10, 6},
-        {"end a day before the start, lifted by 2", 0, {}, 2, 2},
+        {"ten days prayed every day, lifted by 25", 10, 7, 25, 21}, // 10 - 14 + 25
+        {"ten days prayed every day, lifted by 3", 10, 7, 3, 0},    // -1 is clamped
+        {"ten days lowered by 4", 10, 0, -4, 6},
+        {"ten days lowered below 0", 10, 0, -40, 0},
+        {"end five days before the start", -4, 0, 0, 0},
+        {"end five days before the start, lifted by 3", -4, 0, 3, 0},
+        {"end five days before the start, lifted by 10", -4, 0, 10, 6},
+        {"end a day before the start, lifted by 2", 0, 0, 2, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         PrayerConsistency p = periodOfDays(c.days, localMidnight(2021, 2, 1));
-        p.consistentRamadanYears = c.ramadan;
+        p.averageWeeklyPrayers.set("Asr", c.perWeek);
         p.manualAdjustments.set("Asr", c.adjustment);
         EXPECT_EQ(p.calculateMissedPrayers("Asr"), c.missed);
-        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), std::max<std::int64_t>(0, c.days - 30 * std::ssize(c.ramadan)));
+        EXPECT_EQ(p.calculateMissedPrayers("Fajr"), std::max<std::int64_t>(0, c.days));
     }
 }
 

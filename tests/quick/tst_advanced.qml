@@ -161,10 +161,27 @@ QadaTestCase {
         mouseClick(find(widget, "yearChip_2023"))
         mouseClick(find(widget, "yearChip_2021"))
         compare(widget._consistentRamadanYears, [2023, 2021])
-        compare(find(widget, "ramadanNote").text,
-                "Great! This will subtract 30 days × 5 prayers (300 prayers) from your total.")
+        // Two whole Ramadans, nothing prayed on other days: 60 days of 5 prayers.
+        compare(find(widget, "ramadanNote").text, "Great! Ramadan days in your period: 60. Prayers this takes off "
+                + "your total, beyond what your weekly answers already count: 300.")
+        // Fajr every day, Dhuhr on 3 days a week: Fajr loses nothing more,
+        // Dhuhr 60 x 4 / 7 = 34, the other three 60 each.
+        widget._averageWeeklyPrayers = [7, 3, 0, 0, 0]
+        compare(find(widget, "ramadanNote").text, "Great! Ramadan days in your period: 60. Prayers this takes off "
+                + "your total, beyond what your weekly answers already count: 214.")
         mouseClick(find(widget, "yearChip_2023"))
         compare(widget._consistentRamadanYears, [2021])
+    }
+
+    // Only the years whose Ramadan has days in the period are offered: from
+    // 18 December 2020, 2020's Ramadan (April and May) is over.
+    function test_a_ramadan_before_the_period_is_not_offered() {
+        const widget = makeWidget()
+        widget._setStartDate(2020, 12, 18)
+        goToStep(widget, 3)
+        verify(!findChild(widget, "yearChip_2020"))
+        for (let year = 2021; year <= 2025; ++year)
+            verify(findChild(widget, "yearChip_" + year), "chip " + year)
     }
 
     function test_one_year_period_offers_one_chip_and_drops_years_outside() {
@@ -188,7 +205,7 @@ QadaTestCase {
             { tag: "three days at two a day", start: [2024, 1, 1], end: [2024, 1, 3], jumuah: false, pace: 2,
               period: "Period: 3 days (0 years)", each: "3", total: "15 prayers",
               completion: "Estimated completion: 8 days (0.3 months)" },
-            { tag: "all taken off", start: [2024, 1, 1], end: [2024, 1, 3], jumuah: false, pace: 5, years: [2024],
+            { tag: "all taken off", start: [2024, 3, 15], end: [2024, 3, 17], jumuah: false, pace: 5, years: [2024],
               period: "Period: 3 days (0 years)", each: "0", total: "0 prayers", completion: "" },
         ]
     }

@@ -145,12 +145,14 @@ QadaTestCase {
               target: "14/12/2026", methodText: "Quick Start (Simple estimation)",
               calculated: "Calculated: 2025-12-14 10:00:00" },
             // 2020 in full, Friday prayer attended, Asr on 3 days and Isha on 7 days
-            // a week, Ramadan 2020 kept: Asr 366 - 159 - 30, Isha floored at 0.
+            // a week, Ramadan 2020 kept: Asr 366 - 159 - 17 (its 30 days at 4/7),
+            // Isha floored at 0.
             { tag: "advanced", source: "questionnaire", names: ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"],
-              counts: ["336", "294", "177", "336", "0"], total: "1143", pace: "10", days: "115",
-              target: "8/4/2026", methodText: "Advanced Estimator (Detailed calculation)",
+              counts: ["336", "294", "190", "336", "0"], total: "1156", pace: "10", days: "116",
+              target: "9/4/2026", methodText: "Advanced Estimator (Detailed calculation)",
               calculated: "Calculated: 2025-12-14 10:00:00" },
-            // Every count clamped to 0: the target is the moment of calculation.
+            // Ten days inside Ramadan 2025, kept: every count 0, and the target is
+            // the moment of calculation.
             { tag: "advanced, nothing missed", source: "questionnaire, nothing missed", names: ["Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"],
               counts: ["0", "0", "0", "0", "0"], total: "0", pace: "5", days: "0",
               target: "14/12/2025", methodText: "Advanced Estimator (Detailed calculation)",
@@ -184,8 +186,8 @@ QadaTestCase {
                                                     dialog.service.localMidnightText(2020, 12, 31),
                                                     true, [0, 0, 3, 0, 7], [2020], 10)
         if (data.source === "questionnaire, nothing missed")
-            return dialog.service.calculateAdvanced(dialog.service.localMidnightText(2025, 12, 1),
-                                                    dialog.service.localMidnightText(2025, 12, 10),
+            return dialog.service.calculateAdvanced(dialog.service.localMidnightText(2025, 3, 5),
+                                                    dialog.service.localMidnightText(2025, 3, 14),
                                                     false, [0, 0, 0, 0, 0], [2025], 5)
         const counts = {}
         data.names.forEach((name, i) => counts[name] = Number(data.counts[i]))

@@ -1,12 +1,13 @@
 #include "prayer_consistency.h"
 
+#include <algorithm>
+
 #include "local_time.h"
 #include "numbers.h"
 
 namespace qc {
 
 namespace {
-constexpr std::int64_t kRamadanDays = 30;
 constexpr double kFridayAttendance = 0.8;
 } // namespace
 
@@ -39,15 +40,55 @@ std::int64_t PrayerConsistency::deductedCount(const std::string &name) const
     if (attendedJumuah && name == "Dhuhr")
         missed = saturatingSub(missed, roundHalfAwayFromZero(static_cast<double>(weeks) * kFridayAttendance));
 
-    // A month of every prayer for each listed Ramadan within the period's years.
-    const std::int64_t firstYear = toLocal(startDate).year;
-    const std::int64_t lastYear = toLocal(endDate).year;
-    for (const std::int64_t year : consistentRamadanYears) {
-        if (firstYear <= year && year <= lastYear)
-            missed = saturatingSub(missed, kRamadanDays);
-    }
-
+    missed = saturatingSub(missed, ramadanDeduction(perWeek));
     return missed;
+}
+
+DaySpan PrayerConsistency::periodDays() const
+{
+    const std::int64_t first = localDayNumber(startDate);
+    const std::int64_t days = totalDays();
+    return {first, days > 0 ? saturatingAdd(first, days - 1) : first - 1};
+}
+
+std::vector<std::int64_t> PrayerConsistency::ramadanYearsWithin() const
+{
+    std::vector<std::int64_t> years;
+    const DaySpan period = periodDays();
+    if (period.length() == 0)
+        return years;
+    // A Ramadan that began the year before may reach into the period.
+    const std::int64_t firstYear = toLocal(startDate).year - 1;
+    const std::int64_t lastYear = toLocal(endDate).year;
+    for (std::int64_t year = firstYear; year <= lastYear; ++year) {
+        for (const DaySpan &ramadan : ramadansBeginningIn(year)) {
+            if (ramadan.within(period).length() > 0) {
+                years.push_back(year);
+                break;
+            }
+        }
+    }
+    return years;
+}
+
+std::int64_t PrayerConsistency::ramadanDaysWithin() const
+{
+    const DaySpan period = periodDays();
+    std::vector<std::int64_t> years = consistentRamadanYears;
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    std::int64_t days = 0;
+    for (const std::int64_t year : years) {
+        for (const DaySpan &ramadan : ramadansBeginningIn(year))
+            days += ramadan.within(period).length();
+    }
+    return days;
+}
+
+std::int64_t PrayerConsistency::ramadanDeduction(std::int64_t perWeek) const
+{
+    const std::int64_t notYetTaken = 7 - std::clamp<std::int64_t>(perWeek, 0, 7);
+    return roundHalfAwayFromZero(static_cast<double>(notYetTaken * ramadanDaysWithin()) / 7.0);
 }
 
 std::int64_t PrayerConsistency::calculateMissedPrayers(const std::string &name) const

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "islamic_calendar.h"
 #include "prayers.h"
 
 namespace qc {
@@ -18,7 +19,9 @@ struct PrayerConsistency {
     // Per prayer, on how many days of an average week it was still prayed; a
     // prayer without an entry counts as 0.
     PrayerCountMap averageWeeklyPrayers;
-    // Calendar years whose Ramadan was kept, in the order chosen (repeats count).
+    // Calendar years whose Ramadan was kept, in the order chosen: each stands
+    // for the Ramadans that began in it (islamic_calendar.h). A year listed
+    // twice counts once, one outside the period not at all.
     std::vector<std::int64_t> consistentRamadanYears;
     // Added to a prayer's count after every deduction.
     PrayerCountMap manualAdjustments;
@@ -30,6 +33,17 @@ struct PrayerConsistency {
     std::int64_t totalWeeks() const;
     // totalDays / 365.25, rounded to the nearest whole number, halves away from zero.
     std::int64_t totalYears() const;
+
+    // The period's days as calendar days: from the start's local date, totalDays long.
+    DaySpan periodDays() const;
+    // The calendar years whose Ramadan has days inside the period, ascending.
+    std::vector<std::int64_t> ramadanYearsWithin() const;
+    // The days inside the period of the Ramadans of the listed years.
+    std::int64_t ramadanDaysWithin() const;
+    // What the kept Ramadans take off a prayer prayed on w days of a week:
+    // each of their days inside the period at the share the weekly answer
+    // has not taken already, (7 - w) / 7, summed and then rounded.
+    std::int64_t ramadanDeduction(std::int64_t perWeek) const;
 
     // The missed prayers of one prayer, never negative: deductedCount plus the
     // prayer's manual adjustment, 0 when that is below 0.

@@ -84,6 +84,32 @@ QVariantList QadaCalculatorService::getYearsBetween(const QString &startDateTime
     return list;
 }
 
+QVariantList QadaCalculatorService::getRamadanYearsBetween(const QString &startDateTimeText,
+                                                          const QString &endDateTimeText)
+{
+    const qc::PrayerConsistency consistency =
+        _consistencyOf(startDateTimeText, endDateTimeText, false, {}, {}, {}, qc::clock::now());
+    QVariantList list;
+    for (const std::int64_t year : consistency.ramadanYearsWithin())
+        list.append(static_cast<int>(year));
+    return list;
+}
+
+QVariantMap QadaCalculatorService::ramadanSummary(const QString &startDateTimeText, const QString &endDateTimeText,
+                                                  const QVariantList &averageWeeklyPrayers,
+                                                  const QVariantList &consistentRamadanYears)
+{
+    const qc::PrayerConsistency consistency = _consistencyOf(
+        startDateTimeText, endDateTimeText, false, averageWeeklyPrayers, consistentRamadanYears, {}, qc::clock::now());
+    std::int64_t prayers = 0;
+    for (const auto name : qc::kPrayerNames)
+        prayers += consistency.ramadanDeduction(consistency.averageWeeklyPrayers.valueOr(std::string(name), 0));
+    return {
+        {QStringLiteral("daysText"), number(consistency.ramadanDaysWithin())},
+        {QStringLiteral("prayersText"), number(prayers)},
+    };
+}
+
 QVariantMap QadaCalculatorService::periodSummary(const QString &startDateTimeText, const QString &endDateTimeText)
 {
     const qc::Instant now = qc::clock::now();

@@ -48,6 +48,17 @@ public:
     // The calendar years of the period, ascending, as ints.
     Q_INVOKABLE static QVariantList getYearsBetween(const QString &startDateTimeText, const QString &endDateTimeText);
 
+    // The years whose Ramadan has days inside the period, ascending, as ints:
+    // the years the Ramadan step offers.
+    Q_INVOKABLE static QVariantList getRamadanYearsBetween(const QString &startDateTimeText,
+                                                           const QString &endDateTimeText);
+    // What the chosen Ramadans take off: {"daysText": their days inside the
+    // period, "prayersText": the prayers that takes off the five counts
+    // together, at the share the weekly answers leave}.
+    Q_INVOKABLE static QVariantMap ramadanSummary(const QString &startDateTimeText, const QString &endDateTimeText,
+                                                  const QVariantList &averageWeeklyPrayers,
+                                                  const QVariantList &consistentRamadanYears);
+
     // The first step's summary: {"daysText": "366", "yearsText": "1.0", "potentialMissedText": "1830"}.
     Q_INVOKABLE static QVariantMap periodSummary(const QString &startDateTimeText, const QString &endDateTimeText);
 

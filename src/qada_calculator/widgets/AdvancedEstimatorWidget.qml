@@ -78,7 +78,7 @@ Item {
     function _setPeriod(start, end) {
         widget._startDate = start
         widget._endDate = end
-        const offered = widget.service.getYearsBetween(start, end)
+        const offered = widget.service.getRamadanYearsBetween(start, end)
         widget._consistentRamadanYears = widget._consistentRamadanYears.filter(y => offered.indexOf(y) >= 0)
     }
 
@@ -353,8 +353,10 @@ Item {
     Component {
         id: ramadanStep
         AdvancedRamadanStep {
-            offeredYears: widget.service.getYearsBetween(widget._startDate, widget._endDate)
+            offeredYears: widget.service.getRamadanYearsBetween(widget._startDate, widget._endDate)
             selectedYears: widget._consistentRamadanYears
+            summary: widget.service.ramadanSummary(widget._startDate, widget._endDate,
+                                                   widget._averageWeeklyPrayers, widget._consistentRamadanYears)
             onToggled: (year, selected) => widget._toggleYear(year, selected)
         }
     }

@@ -4,12 +4,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QadaCounter
 
-// Step 4: the years of the period in which Ramadan was kept.
+// Step 4: the years whose Ramadan lies in the period, and which were kept.
 ColumnLayout {
     id: step
 
     required property var offeredYears
     required property var selectedYears
+    // What the selected years take off ({daysText, prayersText}).
+    required property var summary
     signal toggled(int year, bool selected)
 
     spacing: 12
@@ -56,7 +58,7 @@ ColumnLayout {
         tone: Theme.ink(Theme.tint("#9C27B0", 1))
         iconName: "check_circle"
         fontSize: 13
-        text: Theme.digits(qsTr("Great! This will subtract 30 days × 5 prayers (%1 prayers) from your total.")
-                           .arg(step.selectedYears.length * 150))
+        text: Theme.digits(qsTr("Great! Ramadan days in your period: %1. Prayers this takes off your total, beyond what your weekly answers already count: %2.")
+                           .arg(step.summary.daysText).arg(step.summary.prayersText))
     }
 }
