@@ -16,8 +16,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Starts the application; on a machine without a display it runs under Xvfb.
-run: build
+# Builds the application alone (not the tests, benchmarks or tools) and
+# starts it; on a machine without a display it runs under Xvfb.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qada-counter
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/qada-counter; \
 	else xvfb-run -a -s "-screen 0 1280x900x24" ./$(BUILD_DIR)/qada-counter; fi
 
