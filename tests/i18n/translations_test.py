@@ -3,8 +3,10 @@ has a translation in every language (checked against the sources as they are
 now, not against the files' own list), and each translation keeps the
 numbered places (%1, %2, ...) of its source, so that no figure is lost or
 shown twice. A plural text has a form for each plural case of its language,
-each checked on its own; a form may say its number in words ("two prayers")
-and leave out that one place. English, the sources' own language, has a file
+each checked on its own; a form may say its count in words ("two prayers")
+and leave out the count's place, but no other: %n where the source has it,
+else its last numbered place (the sources write the count last: "%1: %2
+prayers", the prayer's name and then its count). English, the sources' own language, has a file
 of plural forms only.
 
 Arguments: the lupdate executable, the sources' folder, the translations' folder."""
@@ -23,14 +25,12 @@ PLACE = re.compile(r"%L?(\d+|n)")
 
 
 
-def says_all_but_one(places, kept):
-    """Whether `kept` is `places` with exactly one place left out."""
-    rest = list(places)
-    for place in kept:
-        if place not in rest:
-            return False
-        rest.remove(place)
-    return len(rest) == 1
+def says_all_but_the_count(places, kept):
+    """Whether `kept` is `places` with the count's place left out, once."""
+    if not places:
+        return False
+    count = "n" if "n" in places else max((place for place in places if place != "n"), key=int)
+    return sorted(kept + [count]) == places
 
 
 failures = []
@@ -64,7 +64,7 @@ with tempfile.TemporaryDirectory() as scratch:
                 kept = sorted(PLACE.findall(form))
                 if kept == places:
                     continue
-                if plural and says_all_but_one(places, kept):
+                if plural and says_all_but_the_count(places, kept):
                     continue
                 failures.append(f"{language}: {form!r} does not keep the places of {source!r}")
 
