@@ -2,9 +2,10 @@
 
 // Checks of what a screen draws, for Qt Quick Test cases: every visible text
 // has a drawn size, is not cut (unless it is allowed to elide), does not lie
-// over another text, and lies inside the window or inside a scrolling area
-// that can bring it into view. Each check returns a list of problems as
-// readable lines; an empty list means the screen passed.
+// over another text nor over a control's indicator, and lies inside the
+// window or inside a scrolling area that can bring it into view. Each check
+// returns a list of problems as readable lines; an empty list means the
+// screen passed.
 
 function _isText(item) {
     return item && typeof item.truncated === "boolean" && item.lineCount !== undefined
@@ -151,7 +152,38 @@ function check(root, window, options) {
                 problems.push(describe(rects[i].item) + " overlaps " + describe(rects[j].item))
         }
     }
+
+    // No text lies over a control's indicator (a radio's circle, a check
+    // box's box), on either side of it.
+    for (const control of indicated(root)) {
+        const box = control.indicator
+        const at = box.mapToItem(window, 0, 0)
+        const drawn = visiblePart(box, { x: at.x, y: at.y, width: box.width, height: box.height }, window)
+        for (const r of rects) {
+            const overlap = _intersect(drawn, r.rect)
+            if (overlap.width > 1 && overlap.height > 1)
+                problems.push(describe(r.item) + " lies over the indicator of "
+                              + (control.objectName || String(control)))
+        }
+    }
     return problems
+}
+
+// Every shown control under `root` with a shown indicator beside its text
+// (radio buttons, check boxes, switches).
+function indicated(root) {
+    const found = []
+    const walk = item => {
+        if (!item || !isShown(item))
+            return
+        if (item.checkable !== undefined && item.indicator && item.indicator.visible
+                && item.indicator.width > 0 && typeof item.text === "string" && item.text.length > 0)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(root)
+    return found
 }
 
 // Why the control holding the focus cannot be seen, or "" when it can: it is

@@ -51,8 +51,10 @@ ColumnLayout {
                 visible: option.visualFocus
             }
 
+            // Beside the indicator, which stands on the right when mirrored.
             contentItem: Column {
-                leftPadding: option.indicator.width + option.spacing
+                leftPadding: option.mirrored ? 0 : option.indicator.width + option.spacing
+                rightPadding: option.mirrored ? option.indicator.width + option.spacing : 0
                 spacing: 2
                 Label {
                     width: option.availableWidth - option.indicator.width - option.spacing
