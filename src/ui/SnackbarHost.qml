@@ -99,6 +99,8 @@ Popup {
             visible: host._undoable
             text: qsTr("Undo")
             tone: host._success ? Theme.onSuccessContainer : Theme.primaryContainer
+            // On the message's light surface the theme's ring would hardly show.
+            ringColor: tone
             Accessible.description: qsTr("Takes back: %1").arg(host._text)
             onClicked: host._undo()
         }

@@ -8,6 +8,8 @@ Item {
 
     property T.AbstractButton control
     property color tone: Theme.onSurface
+    // The focus ring's colour, to be seen on what lies behind the control.
+    property color ringColor: Theme.primary
     property real radius: 0
     // Draws the layer this far inside the item (buttons larger than their shape).
     property real inset: 0
@@ -31,7 +33,7 @@ Item {
         radius: layer.radius + 2
         color: "transparent"
         border.width: 2
-        border.color: Theme.primary
+        border.color: layer.ringColor
         visible: layer._active && layer.control.visualFocus
     }
 }

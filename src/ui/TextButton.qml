@@ -9,6 +9,8 @@ AbstractButton {
     property string iconName
     // The label colour: primary, or e.g. the error red of a destructive action.
     property color tone: Theme.primary
+    // The focus ring; the tone where the button stands on another surface.
+    property color ringColor: Theme.primary
 
     implicitHeight: 40
     implicitWidth: Math.max(64, button.implicitContentWidth + button.leftPadding + button.rightPadding)
@@ -27,6 +29,9 @@ AbstractButton {
     property string disabledReason
 
     Accessible.role: Accessible.Button
+    // A hidden button (the message's Undo when there is nothing to undo, the
+    // other answer of a dialog) is no stop for a screen reader either.
+    Accessible.ignored: !button.visible
     // A screen reader's "Press" reaches the button as a click would; Qt 6.4
     // does not route it to a button built on AbstractButton by itself.
     Accessible.onPressAction: {
@@ -69,5 +74,6 @@ AbstractButton {
         control: button
         radius: 20
         tone: button.tone
+        ringColor: button.ringColor
     }
 }

@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-from app_driver import App, Atspi, DataFolder, check, key, press, run, seeded_file, type_text
+from app_driver import App, Atspi, DataFolder, check, find_in, key, press, run, seeded_file, type_text
 
 EXECUTABLE = sys.argv[1]
 
@@ -62,6 +62,10 @@ def test_back_up_change_and_restore():
         choose_in_menu(app, window, "Back up\u2026")
         type_path(app, backup)
         app.find(named("Backed up to " + backup), timeout=10)
+        # A backup is not undone: no hidden Undo stands in the tree for it.
+        undo = find_in(app.accessible(), lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                       and node.get_name() == "Undo")
+        check(undo is None, f"a hidden Undo is offered: {undo.get_description() if undo else ''!r}")
         with open(backup, encoding="utf-8") as kept:
             check(json.load(kept)["qada_counter.prayer_Fajr"] == 5, "the backup does not hold the counts")
 
@@ -107,6 +111,10 @@ def test_the_menu_keeps_off_the_data_file_and_never_waits_on_a_pipe():
         window = app.window_id()
         app.button("Select Fajr, 5 left")
         choose_in_menu(app, window, "Export history as CSV\u2026", "Export history")
+        # Only the export's own answers: none of another dialog's.
+        restore = find_in(app.accessible(), lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                          and (node.get_name() or "").startswith("Restore"))
+        check(restore is None, "a Restore button is offered inside the export")
         type_path(app, data.file)
         app.find(named("The history was not exported: Qada Counter keeps its own files there."), timeout=10)
         key("Escape")

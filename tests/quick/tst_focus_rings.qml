@@ -76,6 +76,40 @@ QadaTestCase {
         ]
     }
 
+    Component {
+        id: snackbarComponent
+        SnackbarHost {}
+    }
+
+    // The message's Undo, reached with F6, on the message's own surfaces
+    // (light for most messages, green for a success).
+    function test_the_undo_ring_stands_out_on_the_message_data() {
+        return [{ tag: "message", success: false }, { tag: "success", success: true }]
+    }
+
+    function test_the_undo_ring_stands_out_on_the_message(data) {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const host = createTemporaryObject(snackbarComponent, testCase, { timeout: 60000 })
+        verify(scene && host)
+        Snackbar.showWithUndo("Fajr marked done", () => {}, data.success)
+        tryCompare(host, "opened", true)
+        const undo = findChild(host.contentItem, "snackbarUndo")
+        verify(undo && undo.visible, "Undo")
+        waitForFrame(scene, "with the message")
+        // The message lies in the window's overlay, beside the test's item.
+        const root = testCase.Window.window.contentItem
+        const box = undo.mapToItem(root, 0, 0, undo.width, undo.height)
+        const [x, y] = [Math.round(box.x + box.width / 2), Math.round(box.y - 1)]
+        const before = grabImage(root).pixel(x, y)
+        keyClick(Qt.Key_F6)
+        verify(undo.visualFocus, "F6 gives Undo the keyboard")
+        waitForFrame(scene, "with the focus shown")
+        const after = grabImage(root).pixel(x, y)
+        const got = ContrastCheck.ratio(after, before)
+        verify(got >= 3, "the ring changes its pixels by " + got.toFixed(2) + ":1 (" + before + " to " + after + ")")
+        keyClick(Qt.Key_Escape)
+    }
+
     function test_the_ring_stands_out(data) {
         const scene = createTemporaryObject(sceneComponent, testCase)
         verify(scene)
