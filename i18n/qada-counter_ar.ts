@@ -808,6 +808,18 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>To finish in 1 year</source>
         <translation>للإنهاء خلال سنة واحدة</translation>
     </message>
+    <message>
+        <source>Each pace counts only the days on which prayers were made up: %1 of the last 7 days, %2 of the last 30, %3 in all.</source>
+        <translation>تحسب كل وتيرة الأيام التي قُضيت فيها صلوات فقط: %1 من آخر 7 أيام، و%2 من آخر 30، و%3 في المجموع.</translation>
+    </message>
+    <message>
+        <source>Counting every day, the rate kept is %1/day over the last 7 days, %2/day over the last 30 and %3/day since your first prayer made up.</source>
+        <translation>باحتساب كل الأيام، المعدل الفعلي %1/يوم في آخر 7 أيام، و%2/يوم في آخر 30، و%3/يوم منذ أول صلاة قضيتها.</translation>
+    </message>
+    <message>
+        <source>At the rate kept since you began</source>
+        <translation>بالمعدل الفعلي منذ أن بدأت</translation>
+    </message>
 </context>
 <context>
     <name>PathDialog</name>

@@ -796,6 +796,18 @@ Remarque&#xa0;: pour l’estimation, nous supposons une présence d’environ 80
         <source>To finish in 1 year</source>
         <translation>Pour finir en 1 an</translation>
     </message>
+    <message>
+        <source>Each pace counts only the days on which prayers were made up: %1 of the last 7 days, %2 of the last 30, %3 in all.</source>
+        <translation>Chaque rythme ne compte que les jours où des prières ont été rattrapées&#xa0;: %1 des 7 derniers jours, %2 des 30 derniers, %3 en tout.</translation>
+    </message>
+    <message>
+        <source>Counting every day, the rate kept is %1/day over the last 7 days, %2/day over the last 30 and %3/day since your first prayer made up.</source>
+        <translation>En comptant chaque jour, le rythme tenu est de %1/jour sur les 7 derniers jours, %2/jour sur les 30 derniers et %3/jour depuis votre première prière rattrapée.</translation>
+    </message>
+    <message>
+        <source>At the rate kept since you began</source>
+        <translation>Au rythme tenu depuis vos débuts</translation>
+    </message>
 </context>
 <context>
     <name>PathDialog</name>

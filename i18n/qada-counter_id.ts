@@ -793,6 +793,18 @@ Catatan: Untuk perkiraan, kami menganggap kehadiran salat Jumat sekitar 80% jika
         <source>To finish in 1 year</source>
         <translation>Untuk selesai dalam 1 tahun</translation>
     </message>
+    <message>
+        <source>Each pace counts only the days on which prayers were made up: %1 of the last 7 days, %2 of the last 30, %3 in all.</source>
+        <translation>Setiap laju hanya menghitung hari-hari ketika salat diqada: %1 dari 7 hari terakhir, %2 dari 30 hari terakhir, %3 seluruhnya.</translation>
+    </message>
+    <message>
+        <source>Counting every day, the rate kept is %1/day over the last 7 days, %2/day over the last 30 and %3/day since your first prayer made up.</source>
+        <translation>Dengan menghitung setiap hari, laju yang terjaga adalah %1/hari dalam 7 hari terakhir, %2/hari dalam 30 hari terakhir, dan %3/hari sejak salat pertama yang Anda qada.</translation>
+    </message>
+    <message>
+        <source>At the rate kept since you began</source>
+        <translation>Dengan laju yang terjaga sejak Anda mulai</translation>
+    </message>
 </context>
 <context>
     <name>PathDialog</name>

@@ -793,6 +793,18 @@ Not: Tahmin için, Evet&apos;i seçtiğinizde Cuma namazına yaklaşık yüzde 8
         <source>To finish in 1 year</source>
         <translation>1 yılda bitirmek için</translation>
     </message>
+    <message>
+        <source>Each pace counts only the days on which prayers were made up: %1 of the last 7 days, %2 of the last 30, %3 in all.</source>
+        <translation>Her tempo yalnızca kaza namazı kılınan günleri sayar: son 7 günün %1 günü, son 30 günün %2 günü, toplamda %3 gün.</translation>
+    </message>
+    <message>
+        <source>Counting every day, the rate kept is %1/day over the last 7 days, %2/day over the last 30 and %3/day since your first prayer made up.</source>
+        <translation>Her gün sayıldığında tutturulan tempo son 7 günde %1/gün, son 30 günde %2/gün ve kıldığınız ilk kaza namazından bu yana %3/gün.</translation>
+    </message>
+    <message>
+        <source>At the rate kept since you began</source>
+        <translation>Başladığınızdan beri tutturulan tempoyla</translation>
+    </message>
 </context>
 <context>
     <name>PathDialog</name>

@@ -796,6 +796,18 @@ Note: For estimation, we assume about 80% Friday attendance when you select Yes.
         <source>To finish in 1 year</source>
         <translation>1 سال میں مکمل کرنے کے لیے</translation>
     </message>
+    <message>
+        <source>Each pace counts only the days on which prayers were made up: %1 of the last 7 days, %2 of the last 30, %3 in all.</source>
+        <translation>ہر رفتار صرف ان دنوں کو گنتی ہے جن میں قضا نمازیں ادا کی گئیں: پچھلے 7 دنوں میں سے %1، پچھلے 30 میں سے %2، کل %3۔</translation>
+    </message>
+    <message>
+        <source>Counting every day, the rate kept is %1/day over the last 7 days, %2/day over the last 30 and %3/day since your first prayer made up.</source>
+        <translation>ہر دن کو گنا جائے تو اصل رفتار پچھلے 7 دنوں میں %1/دن، پچھلے 30 میں %2/دن اور آپ کی پہلی قضا نماز سے اب تک %3/دن ہے۔</translation>
+    </message>
+    <message>
+        <source>At the rate kept since you began</source>
+        <translation>شروع سے اب تک کی اصل رفتار سے</translation>
+    </message>
 </context>
 <context>
     <name>PathDialog</name>

@@ -213,6 +213,24 @@ SurfaceCard {
                 }
             }
 
+            // What the paces count, and the rate kept over every day, which
+            // is the one to plan by.
+            Label {
+                objectName: "paceMeaning"
+                visible: paceFigures.paces[2].activeDays > 0
+                text: Theme.digits(qsTr("Each pace counts only the days on which prayers were made up: %1 of the last 7 days, %2 of the last 30, %3 in all.")
+                                   .arg(paceFigures.paces[0].activeDays).arg(paceFigures.paces[1].activeDays)
+                                   .arg(paceFigures.paces[2].activeDays)
+                                   + " " + qsTr("Counting every day, the rate kept is %1/day over the last 7 days, %2/day over the last 30 and %3/day since your first prayer made up.")
+                                   .arg(Format.oneDecimal(paceFigures.paces[0].kept))
+                                   .arg(Format.oneDecimal(paceFigures.paces[1].kept))
+                                   .arg(Format.oneDecimal(paceFigures.paces[2].kept)))
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Theme.sp(13)
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+
             ToneBox {
                 objectName: "trendBox"
                 tone: paceFigures.trendKind === PaceAnalytics.Rising ? Theme.green
@@ -260,6 +278,14 @@ SurfaceCard {
                 iconName: "trending_up"
                 label: qsTr("At current average pace")
                 duration: panel._durationText(paceFigures.estimates[2])
+                Layout.fillWidth: true
+            }
+            EstimateRow {
+                objectName: "estimateRow_kept"
+                visible: paceFigures.estimates[3].shown
+                iconName: "event_available"
+                label: qsTr("At the rate kept since you began")
+                duration: panel._durationText(paceFigures.estimates[3])
                 Layout.fillWidth: true
             }
 

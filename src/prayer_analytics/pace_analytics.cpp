@@ -1,6 +1,11 @@
 #include "pace_analytics.h"
 
+#include <array>
+
+#include "analytics_metrics.h"
+#include "clock.h"
 #include "numbers.h"
+#include "prayer_analytics_service.h"
 
 namespace {
 
@@ -96,21 +101,47 @@ void PaceAnalytics::rebuild()
     const double paceAllTime = service ? service->getAllTimeDailyAverage() : 0.0;
     m_trend = service ? service->getPaceTrend() : 0.0;
 
+    // What the paces count, and the rate kept over every day, from one
+    // reading of the clock.
+    const qc::Instant now = qc::clock::now();
+    const qc::AnalyticsHistory empty;
+    const qc::AnalyticsHistory &history = service ? service->history() : empty;
+    const qc::WindowTotals week = qc::getTotalsForLastDays(history, 7, now);
+    const qc::WindowTotals month = qc::getTotalsForLastDays(history, 30, now);
+    const std::array<std::int64_t, 3> activeDays{week.activeDays, month.activeDays,
+                                                 static_cast<std::int64_t>(history.dailyTotals.size())};
+    const double keptSinceFirst = qc::getKeptRateSinceFirst(history, now);
+    const std::array<double, 3> kept{qc::getKeptRateForLastDays(history, 7, now),
+                                     qc::getKeptRateForLastDays(history, 30, now), keptSinceFirst};
+
     m_paces.clear();
-    for (const double pace : {pace7, pace30, paceAllTime})
-        m_paces.append(QVariantMap{{QStringLiteral("daily"), pace}, {QStringLiteral("weekly"), qc::perWeek(pace)}});
+    const std::array<double, 3> paces{pace7, pace30, paceAllTime};
+    for (std::size_t i = 0; i < paces.size(); ++i) {
+        m_paces.append(QVariantMap{{QStringLiteral("daily"), paces[i]},
+                                   {QStringLiteral("weekly"), qc::perWeek(paces[i])},
+                                   {QStringLiteral("activeDays"), static_cast<qlonglong>(activeDays[i])},
+                                   {QStringLiteral("kept"), kept[i]}});
+    }
 
     // One slot per pace, so that the rows keep their places when one comes or goes.
+    auto estimateAt = [this](double pace) {
+        if (!(pace > 0.0))
+            return QVariantMap{{QStringLiteral("shown"), false}, {QStringLiteral("value"), 0.0},
+                               {QStringLiteral("inYears"), false}};
+        const qc::Duration duration = qc::durationOf(qc::getCompletionEstimateInMonths(m_remaining, pace));
+        return QVariantMap{{QStringLiteral("shown"), true}, {QStringLiteral("value"), duration.value},
+                           {QStringLiteral("inYears"), duration.inYears}};
+    };
     QVariantList perWindow;
     for (int window = 0; window < 3; ++window)
-        perWindow.append(QVariantMap{{QStringLiteral("shown"), false}, {QStringLiteral("value"), 0.0},
-                                 {QStringLiteral("inYears"), false}});
+        perWindow.append(estimateAt(0.0));
     const auto rows = qc::completionEstimates(m_remaining, {pace7, pace30, paceAllTime});
     for (const qc::EstimateRow &row : rows) {
         perWindow[static_cast<int>(row.window)] = QVariantMap{{QStringLiteral("shown"), true},
                                                           {QStringLiteral("value"), row.duration.value},
                                                           {QStringLiteral("inYears"), row.duration.inYears}};
     }
+    perWindow.append(estimateAt(keptSinceFirst));
     m_estimates = perWindow;
     m_hasEstimates = !rows.empty();
 

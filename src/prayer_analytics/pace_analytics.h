@@ -29,12 +29,16 @@ class PaceAnalytics : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double progressPercent READ progressPercent NOTIFY totalsChanged)
     Q_PROPERTY(bool goalReached READ goalReached NOTIFY totalsChanged)
 
-    // For the last 7 days, the last 30 days and all time: {"daily", "weekly"}.
+    // For the last 7 days, the last 30 days and all time: {"daily", "weekly"}
+    // per day on which prayers were made up, "activeDays" (how many such days
+    // there were), and "kept", the rate actually kept over every day (of the
+    // window; for all time, since the first recorded date).
     Q_PROPERTY(QVariantList paces READ paces NOTIFY figuresChanged)
     Q_PROPERTY(double trend READ trend NOTIFY figuresChanged)
     Q_PROPERTY(Trend trendKind READ trendKind NOTIFY figuresChanged)
-    // For the same three paces: {"shown", "value", "inYears"}, shown only for a
-    // pace above 0; the value in months, or in years from 12 months on.
+    // For the same three paces, then for the rate kept since the first
+    // recorded date: {"shown", "value", "inYears"}, shown only for a pace
+    // above 0; the value in months, or in years from 12 months on.
     Q_PROPERTY(QVariantList estimates READ estimates NOTIFY figuresChanged)
     // Whether any of the three paces is above 0.
     Q_PROPERTY(bool hasEstimates READ hasEstimates NOTIFY figuresChanged)

@@ -80,6 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"a recorded day of zero", {{"2024-06-15", 6}, {"2024-06-14", 0}}, 3.0, 3.0, 0.0, 3.0, 3.0, 6},
         PaceCase{"nothing recorded", {}, 0.0, 0.0, 0.0, 0.0, 0.0, 0}));
 
+// The rate actually kept counts every date of the window, and since the first
+// recorded date every calendar day from it to today: 40 prayers on 4 of the
+// last 7 days is 10 a day made up but about 5.7 a day kept.
+TEST(AnalyticsMetrics, TheRateKeptCountsEveryDay)
+{
+    struct Case {
+        const char *what;
+        DailyTotals totals;
+        std::int64_t active7;
+        std::int64_t completed7;
+        double kept7;
+        double kept30;
+        double keptSinceFirst;
+    };
+    const Case cases[] = {
+        {"40 on 4 of the last 7 days",
+         {{"2024-06-15", 10}, {"2024-06-13", 10}, {"2024-06-11", 12}, {"2024-06-09", 8}}, 4, 40, 40.0 / 7, 40.0 / 30,
+         40.0 / 7},
+        {"today only", {{"2024-06-15", 6}}, 1, 6, 6.0 / 7, 6.0 / 30, 6.0},
+        // 32 calendar days from 15 May to 15 June, both included.
+        {"a month ago and today", {{"2024-05-15", 30}, {"2024-06-15", 1}}, 1, 1, 1.0 / 7, 1.0 / 30, 31.0 / 32},
+        // A recorded day of 0 is a day on which nothing was made up, but it
+        // is where the record begins.
+        {"a recorded zero", {{"2024-06-12", 0}, {"2024-06-15", 4}}, 2, 4, 4.0 / 7, 4.0 / 30, 1.0},
+        // Across the spring change, 31 March: calendar days, not 24-hour spans.
+        {"since before summer time", {{"2024-03-30", 78}}, 0, 0, 0.0, 0.0, 78.0 / 78},
+        // A first date after today (the clock was set back) counts as today.
+        {"a date after today", {{"2024-06-20", 5}}, 0, 0, 0.0, 0.0, 5.0},
+        {"nothing recorded", {}, 0, 0, 0.0, 0.0, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const AnalyticsHistory h = historyOf(c.totals);
+        const WindowTotals week = getTotalsForLastDays(h, 7, kNow);
+        EXPECT_EQ(week.activeDays, c.active7);
+        EXPECT_EQ(week.completed, c.completed7);
+        EXPECT_DOUBLE_EQ(getKeptRateForLastDays(h, 7, kNow), c.kept7);
+        EXPECT_DOUBLE_EQ(getKeptRateForLastDays(h, 30, kNow), c.kept30);
+        EXPECT_DOUBLE_EQ(getKeptRateSinceFirst(h, kNow), c.keptSinceFirst);
+    }
+    EXPECT_EQ(getKeptRateForLastDays(historyOf({{"2024-06-15", 6}}), 0, kNow), 0.0);
+}
+
 TEST(AnalyticsMetrics, PaceOfTooFewDaysIsZero)
 {
     const AnalyticsHistory h = historyOf({{"2024-06-15", 10}});

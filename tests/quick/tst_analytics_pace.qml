@@ -59,7 +59,7 @@ QadaTestCase {
 
     function estimateRows(panel) {
         const rows = []
-        for (let window = 0; window < 3; ++window) {
+        for (const window of [0, 1, 2, "kept"]) {
             const row = find(panel, "estimateRow_" + window)
             if (row.visible)
                 rows.push([find(row, "label").text, find(row, "duration").text])
@@ -145,6 +145,30 @@ QadaTestCase {
         sideBySide(panel, ["suggestion_sixMonths", "suggestion_oneYear"])
     }
 
+    // The paces count only the days with prayers made up, and say so; the
+    // rate kept over every day stands beside them, with its own estimate:
+    // 40 prayers on 4 of the last 7 days are 10 a day made up, 5.7 a day kept.
+    function test_what_the_paces_count() {
+        const panel = makePanel("500", "540", "2025-12-14:10,2025-12-12:10,2025-12-10:12,2025-12-08:8")
+        compare(paceTexts(panel)[0], ["10.0/day", "70.0/week"])
+        const meaning = find(panel, "paceMeaning")
+        verify(meaning.visible && meaning.width > 0)
+        compare(meaning.text, "Each pace counts only the days on which prayers were made up: 4 of the last 7 days, "
+                + "4 of the last 30, 4 in all. Counting every day, the rate kept is 5.7/day over the last 7 days, "
+                + "1.3/day over the last 30 and 5.7/day since your first prayer made up.")
+        compare(estimateRows(panel), [["At last week's pace:", "1.6 months"], ["At last month's pace:", "1.6 months"],
+                                      ["At current average pace:", "1.6 months"],
+                                      ["At the rate kept since you began:", "2.9 months"]])
+
+        // 3 today and 2 yesterday in the last week; 8 on one day of the month
+        // before; 1 on 5 January, 344 days ago counting both ends.
+        const spread = makePanel("100", "114", "2025-12-14:3,2025-12-13:2,2025-11-20:8,2025-01-05:1")
+        compare(find(spread, "paceMeaning").text, "Each pace counts only the days on which prayers were made up: "
+                + "2 of the last 7 days, 3 of the last 30, 4 in all. Counting every day, the rate kept is 0.7/day "
+                + "over the last 7 days, 0.4/day over the last 30 and 0.0/day since your first prayer made up.")
+        verify(!find(makePanel("10", "10", ""), "paceMeaning").visible, "nothing to explain without a history")
+    }
+
     // Equal widths, left to right, on one line.
     function sideBySide(panel, names) {
         const items = names.map(name => find(panel, name))
@@ -184,17 +208,19 @@ QadaTestCase {
         return [
             { tag: "2 a day, in months", days: "2025-12-14:2",
               rows: [["At last week's pace:", "8.2 months"], ["At last month's pace:", "8.2 months"],
-                     ["At current average pace:", "8.2 months"]] },
+                     ["At current average pace:", "8.2 months"], ["At the rate kept since you began:", "8.2 months"]] },
             { tag: "1 a day, in years", days: "2025-12-14:1",
               rows: [["At last week's pace:", "1.4 years"], ["At last month's pace:", "1.4 years"],
-                     ["At current average pace:", "1.4 years"]] },
-            // Only the long-ago day: no pace of the last 7 or 30 days.
+                     ["At current average pace:", "1.4 years"], ["At the rate kept since you began:", "1.4 years"]] },
+            // Only the long-ago day: no pace of the last 7 or 30 days; 2 in the
+            // 714 days since, kept.
             { tag: "all time only", days: "2024-01-01:2",
-              rows: [["At current average pace:", "8.2 months"]] },
+              rows: [["At current average pace:", "8.2 months"], ["At the rate kept since you began:", "488.7 years"]] },
             // Counts read from the store stand as they are: a negative day in the
             // month brings its pace to 0 while the week's stays positive.
             { tag: "a 30-day pace of 0", days: "2025-12-14:2,2025-12-04:-2,2025-10-01:4",
-              rows: [["At last week's pace:", "8.2 months"], ["At current average pace:", "1.0 years"]] },
+              rows: [["At last week's pace:", "8.2 months"], ["At current average pace:", "1.0 years"],
+                     ["At the rate kept since you began:", "25.7 years"]] },
         ]
     }
 
@@ -202,8 +228,8 @@ QadaTestCase {
         const panel = makePanel("500", "500", data.days)
         compare(estimateRows(panel), data.rows)
         verify(!find(panel, "noEstimatesBox").visible)
-        compare(find(panel, "estimateRow_" + (data.rows.length === 1 ? 2 : 0)).iconName,
-                data.rows.length === 1 ? "trending_up" : "calendar_month")
+        compare(find(panel, "estimateRow_" + (data.rows.length === 2 ? 2 : 0)).iconName,
+                data.rows.length === 2 ? "trending_up" : "calendar_month")
     }
 
     function test_suggestions_data() {

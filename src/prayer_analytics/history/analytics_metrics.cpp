@@ -15,10 +15,10 @@ namespace {
 constexpr double kDaysPerMonth = 30.44;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double paceOverOffsets(const AnalyticsHistory &history, std::int64_t first, std::int64_t last, Instant now)
+WindowTotals totalsOverOffsets(const AnalyticsHistory &history, std::int64_t first, std::int64_t last, Instant now)
 {
     if (history.dailyTotals.empty())
-        return 0.0;
+        return {};
     const std::int64_t today = localDayNumber(now);
     // A range longer than the history is cut at its earliest date, so that even a
     // range of billions of days takes only as many steps as the history spans.
@@ -26,19 +26,25 @@ double paceOverOffsets(const AnalyticsHistory &history, std::int64_t first, std:
         // Offsets further back than the earliest recorded date find nothing.
         const auto earliest = history.dailyTotals.earliestDay();
         if (!earliest)
-            return 0.0;
+            return {};
         last = std::min(last, std::max<std::int64_t>(today - *earliest, 0));
     }
 
-    std::int64_t sum = 0;
-    std::int64_t recorded = 0;
+    WindowTotals totals;
     for (std::int64_t offset = first; offset <= last; ++offset) {
         if (const std::int64_t *count = history.dailyTotals.find(saturatingSub(today, offset))) {
-            sum = saturatingAdd(sum, *count);
-            ++recorded;
+            totals.completed = saturatingAdd(totals.completed, *count);
+            ++totals.activeDays;
         }
     }
-    return recorded == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(recorded);
+    return totals;
+}
+
+double paceOverOffsets(const AnalyticsHistory &history, std::int64_t first, std::int64_t last, Instant now)
+{
+    const WindowTotals totals = totalsOverOffsets(history, first, last, now);
+    return totals.activeDays == 0 ? 0.0
+                                  : static_cast<double>(totals.completed) / static_cast<double>(totals.activeDays);
 }
 
 } // namespace
@@ -73,6 +79,30 @@ double getPaceForLastDays(const AnalyticsHistory &history, std::int64_t days, In
     if (days < 1)
         return 0.0;
     return paceOverOffsets(history, 0, days - 1, now);
+}
+
+WindowTotals getTotalsForLastDays(const AnalyticsHistory &history, std::int64_t days, Instant now)
+{
+    if (days < 1)
+        return {};
+    return totalsOverOffsets(history, 0, days - 1, now);
+}
+
+double getKeptRateForLastDays(const AnalyticsHistory &history, std::int64_t days, Instant now)
+{
+    if (days < 1)
+        return 0.0;
+    return static_cast<double>(getTotalsForLastDays(history, days, now).completed) / static_cast<double>(days);
+}
+
+double getKeptRateSinceFirst(const AnalyticsHistory &history, Instant now)
+{
+    const auto earliest = history.dailyTotals.earliestDay();
+    if (!earliest)
+        return 0.0;
+    // A first date after today (a clock set back) counts as today.
+    const std::int64_t days = std::max<std::int64_t>(saturatingSub(localDayNumber(now), *earliest), 0) + 1;
+    return static_cast<double>(getTotalAllTimePrayers(history)) / static_cast<double>(days);
 }
 
 double paceForDaysRange(const AnalyticsHistory &history, Instant now)

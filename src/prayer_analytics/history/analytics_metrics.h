@@ -31,6 +31,23 @@ double getAllTimeDailyAverage(const AnalyticsHistory &history);
 // The pace over offsets 0 to days - 1; 0.0 when days is below 1.
 double getPaceForLastDays(const AnalyticsHistory &history, std::int64_t days, Instant now);
 
+// What the last `days` dates (offsets 0 to days - 1) hold: the prayers made
+// up and on how many of those dates; nothing when days is below 1.
+struct WindowTotals {
+    std::int64_t completed = 0;
+    std::int64_t activeDays = 0;
+};
+WindowTotals getTotalsForLastDays(const AnalyticsHistory &history, std::int64_t days, Instant now);
+
+// The rate actually kept: the prayers made up in the last `days` dates
+// divided by all of them, days without any included; 0.0 when days is below 1.
+double getKeptRateForLastDays(const AnalyticsHistory &history, std::int64_t days, Instant now);
+
+// The rate kept since the first recorded date: the total divided by the
+// calendar days from that date to today, both included (at least 1); 0.0
+// without any recorded date.
+double getKeptRateSinceFirst(const AnalyticsHistory &history, Instant now);
+
 // The pace over offsets 7 to 13, the week before the last seven dates.
 double paceForDaysRange(const AnalyticsHistory &history, Instant now);
 
