@@ -21,6 +21,9 @@ std::int64_t truncToInt(double x);
 // that pasted text sometimes starts with.
 bool isUnicodeWhiteSpace(char32_t c);
 
+// The value of a digit of `base` (up to 16; either case of a to f), or -1.
+int digitValue(char c, int base);
+
 // An integer as typed by hand (UTF-8): white space around it is ignored, the
 // no-break spaces of pasted text included; then an optional sign,
 // then decimal digits or 0x/0X and hex digits; the value must fit 64 bits.

@@ -3,6 +3,8 @@
 
 #include "store_text.h"
 
+#include "numbers.h"
+
 namespace qc::prefs {
 
 bool isJsonSpace(char c)
@@ -19,14 +21,7 @@ int hexQuad(std::string_view text, std::size_t at)
         return -1;
     int value = 0;
     for (std::size_t i = at; i < at + 4; ++i) {
-        const char c = text[i];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = digitValue(text[i], 16);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;

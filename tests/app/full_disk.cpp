@@ -78,32 +78,37 @@ mode_t modeOf(int flags, va_list arguments)
 
 } // namespace
 
-extern "C" int open(const char *path, int flags, ...)
+namespace {
+
+// open() or open64() as the C library has it, unless it would make a file
+// where nothing may be made now.
+int openUnlessRefused(const char *name, const char *path, int flags, mode_t mode)
 {
-    static const auto real = next<int (*)(const char *, int, ...)>("open");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
     if ((flags & O_CREAT) && creationRefused(path)) {
         errno = EACCES;
         return -1;
     }
-    return real(path, flags, mode);
+    return next<int (*)(const char *, int, ...)>(name)(path, flags, mode);
+}
+
+} // namespace
+
+extern "C" int open(const char *path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openUnlessRefused("open", path, flags, mode);
 }
 
 extern "C" int open64(const char *path, int flags, ...)
 {
-    static const auto real = next<int (*)(const char *, int, ...)>("open64");
     va_list arguments;
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if ((flags & O_CREAT) && creationRefused(path)) {
-        errno = EACCES;
-        return -1;
-    }
-    return real(path, flags, mode);
+    return openUnlessRefused("open64", path, flags, mode);
 }
 
 extern "C" int mkdir(const char *path, mode_t mode)

@@ -172,6 +172,22 @@ def test_quit_with_the_disk_full_asks_and_saves_a_copy():
         subprocess.run(["rm", "-rf", elsewhere], check=False)
 
 
+def the_next_start_tells(data, note):
+    """The next start says the last run's changes were not saved, and then
+    removes `note`, the note that told it so; `data` is removed after."""
+    again = App(EXECUTABLE, data)
+    try:
+        told = again.find(lambda node: "could not be saved before Qada Counter closed" in (node.get_name() or ""),
+                          timeout=20)
+        check(told.get_name().startswith("Your changes since "), f"the next start said {told.get_name()!r}")
+        again.process.send_signal(signal.SIGTERM)
+        check(again.wait() == 0, "the next start did not end cleanly")
+        check(not os.path.exists(note), "the next start kept the note")
+    finally:
+        again.kill()
+        data.remove()
+
+
 def test_an_end_that_could_not_ask_is_told_at_the_next_start():
     data = DataFolder()
     data.write(seeded_file(5))
@@ -186,17 +202,7 @@ def test_an_end_that_could_not_ask_is_told_at_the_next_start():
     check(data.json()["qada_counter.prayer_Fajr"] == 5, "the full disk took a write")
     marker = os.path.join(data.folder, "preferences.unsaved")
     check(os.path.exists(marker), "nothing was left to tell the next start")
-    again = App(EXECUTABLE, data)
-    try:
-        told = again.find(lambda node: "could not be saved before Qada Counter closed" in (node.get_name() or ""),
-                          timeout=20)
-        check(told.get_name().startswith("Your changes since "), f"the next start said {told.get_name()!r}")
-        again.process.send_signal(signal.SIGTERM)
-        check(again.wait() == 0, "the next start did not end cleanly")
-        check(not os.path.exists(marker), "the next start kept the marker")
-    finally:
-        again.kill()
-        data.remove()
+    the_next_start_tells(data, marker)
 
 
 def test_a_note_the_data_folder_refuses_lands_elsewhere():
@@ -223,17 +229,7 @@ def test_a_note_the_data_folder_refuses_lands_elsewhere():
     notes = [os.path.join(folder, name) for folder, _, names in os.walk(os.path.join(data.home, "config"))
              for name in names if name.startswith("unsaved-") and name.endswith(".note")]
     check(len(notes) == 1, f"the note did not land in the configuration folder: {notes}")
-    again = App(EXECUTABLE, data)
-    try:
-        told = again.find(lambda node: "could not be saved before Qada Counter closed" in (node.get_name() or ""),
-                          timeout=20)
-        check(told.get_name().startswith("Your changes since "), f"the next start said {told.get_name()!r}")
-        again.process.send_signal(signal.SIGTERM)
-        check(again.wait() == 0, "the next start did not end cleanly")
-        check(not os.path.exists(notes[0]), "the next start kept the note")
-    finally:
-        again.kill()
-        data.remove()
+    the_next_start_tells(data, notes[0])
 
 
 def test_a_huge_file_under_a_memory_limit_shows_the_banner():
